@@ -1,0 +1,52 @@
+#include "loan_figures.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "number_reading.h"
+#include "number_texts.h"
+#include "title_line.h"
+
+namespace loan {
+
+namespace {
+constexpr double kYuanPerWan = 10000;
+constexpr int kMonthsPerYear = 12;
+}  // namespace
+
+LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
+                               const std::string& rateText, const NumberConventions& conventions) {
+  const auto amount = Num(amountText, conventions);
+  if (!amount) return LoanFailure::AmountNotANumber;
+  const auto rate = Num(rateText, conventions);
+  if (!rate) return LoanFailure::RateNotANumber;
+  if (termIndex < 0 || termIndex >= kTermCount) return LoanFailure::TermOutOfRange;
+
+  const int years = termIndex + 1;
+  const auto months = static_cast<std::int16_t>(years * kMonthsPerYear);
+  const double monthlyRate = *rate / 100;
+  const double growth = std::pow(1 + monthlyRate, static_cast<double>(months));
+  // A rate too small to move 1 + rate away from 1 charges no interest either.
+  const double payment = growth == 1 ? *amount * kYuanPerWan / months
+                                     : *amount * kYuanPerWan * (monthlyRate * growth) / (growth - 1);
+  if (!std::isfinite(payment)) return LoanFailure::Overflow;
+
+  // The texts hold 15 significant digits, so a value at the edge of the range can round past it.
+  LoanFigures figures;
+  figures.paymentPlainText = PlainText(payment, conventions);
+  const auto plainPayment = Num(figures.paymentPlainText, conventions);
+  if (!plainPayment) return LoanFailure::Overflow;
+  const double total = *plainPayment * kMonthsPerYear * years;
+  if (!std::isfinite(total)) return LoanFailure::Overflow;
+  figures.totalText = TwoDecimalText(total, conventions);
+  const auto roundedTotal = Num(figures.totalText, conventions);
+  if (!roundedTotal) return LoanFailure::Overflow;
+  const double interest = *roundedTotal - *amount * kYuanPerWan;
+  if (!std::isfinite(interest)) return LoanFailure::Overflow;
+  figures.interestText = TwoDecimalText(interest, conventions);
+  figures.titleLine = TitleLine(amountText, termIndex);
+  figures.paymentDisplayText = DisplayText(*plainPayment, conventions);
+  return figures;
+}
+
+}  // namespace loan

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "number_conventions.h"
+
+namespace loan {
+
+// Reads a number as the user types it: blanks around it, a sign (leading, trailing, or
+// parentheses), group separators between integer digits, a fraction and an exponent.
+// Empty when the text is not a number or lies beyond the double range.
+std::optional<double> Num(std::string_view text, const NumberConventions& conventions = {});
+
+}  // namespace loan

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace loan {
+
+// "10 万 10 年还款表": the amount text exactly as typed, then the years of the term.
+std::string TitleLine(const std::string& amountText, int termIndex);
+
+}  // namespace loan

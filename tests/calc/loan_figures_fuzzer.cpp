@@ -1,0 +1,34 @@
+// Feeds arbitrary texts to the number reading and the loan figures: every input must give a
+// result or a failure, and a result must read back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "loan_figures.h"
+#include "number_reading.h"
+#include "number_texts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int termIndex = static_cast<int>(data[0] % 32) - 1;
+  const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  const auto split = rest.find('\n');
+  const std::string amount = rest.substr(0, split);
+  const std::string rate = split == std::string::npos ? std::string("0.3675") : rest.substr(split + 1);
+
+  // Past 1e308 the 15 significant digits of a text may round beyond the double range.
+  if (const auto value = loan::Num(amount); value && *value < 1e308 && *value > -1e308) {
+    if (!loan::Num(loan::PlainText(*value)) || !loan::Num(loan::DisplayText(*value))) {
+      __builtin_trap();
+    }
+  }
+  const auto outcome = loan::ComputeLoanFigures(amount, termIndex, rate);
+  if (const auto* figures = std::get_if<loan::LoanFigures>(&outcome)) {
+    if (!loan::Num(figures->paymentDisplayText) || !loan::Num(figures->totalText) ||
+        !loan::Num(figures->interestText)) {
+      __builtin_trap();
+    }
+  }
+  return 0;
+}

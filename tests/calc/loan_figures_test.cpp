@@ -15,6 +15,10 @@ struct WorkedResult {
   std::string interest;
 };
 
+void PrintTo(const WorkedResult& r, std::ostream* os) {
+  *os << r.amount << " 万, index " << r.termIndex << ", rate " << r.rate;
+}
+
 class WorkedResults : public testing::TestWithParam<WorkedResult> {};
 
 TEST_P(WorkedResults, HoldToTheCharacter) {
@@ -76,6 +80,10 @@ struct FailingInput {
   std::string rate;
   LoanFailure failure;
 };
+
+void PrintTo(const FailingInput& r, std::ostream* os) {
+  *os << '"' << r.amount << "\", index " << r.termIndex << ", \"" << r.rate << '"';
+}
 
 class Failures : public testing::TestWithParam<FailingInput> {};
 

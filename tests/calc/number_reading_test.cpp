@@ -14,7 +14,7 @@ struct Reading {
   std::optional<double> value;
 };
 
-void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.text << '"'; }
+void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.text.substr(0, 24) << '"'; }
 
 class ChineseReadings : public testing::TestWithParam<Reading> {};
 

@@ -89,6 +89,8 @@ struct ConventionCase {
   FormCase form;
 };
 
+void PrintTo(const ConventionCase& c, std::ostream* os) { *os << c.name; }
+
 class OtherConventions : public testing::TestWithParam<ConventionCase> {};
 
 TEST_P(OtherConventions, ShapeTheTexts) {

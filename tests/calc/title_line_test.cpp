@@ -2,24 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace loan {
 namespace {
 
-class TitleLines : public testing::TestWithParam<std::tuple<std::string, int, std::string>> {};
+struct TitleCase {
+  std::string amount;
+  int termIndex;
+  std::string expected;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.termIndex; }
+
+class TitleLines : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleLines, RepeatTheAmountAndNameTheYears) {
-  const auto& [amount, index, expected] = GetParam();
-  EXPECT_EQ(TitleLine(amount, index), expected);
+  EXPECT_EQ(TitleLine(GetParam().amount, GetParam().termIndex), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, TitleLines,
-                         testing::Values(std::tuple{"10", 9, "10 万 10 年还款表"},
-                                         std::tuple{"10", 0, "10 万 1 年还款表"},
-                                         std::tuple{" 10", 29, " 10 万 30 年还款表"},
-                                         std::tuple{"1,000", 4, "1,000 万 5 年还款表"},
-                                         std::tuple{"", 0, " 万 1 年还款表"}));
+                         testing::Values(TitleCase{"10", 9, "10 万 10 年还款表"},
+                                         TitleCase{"10", 0, "10 万 1 年还款表"},
+                                         TitleCase{" 10", 29, " 10 万 30 年还款表"},
+                                         TitleCase{"1,000", 4, "1,000 万 5 年还款表"},
+                                         TitleCase{"", 0, " 万 1 年还款表"}));
 
 }  // namespace
 }  // namespace loan

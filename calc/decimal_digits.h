@@ -30,7 +30,7 @@ class DecimalDigits {
   void TrimZeros();
 
   bool negative_ = false;
-  std::string digits_;      // no leading or trailing zeros
+  std::string digits_;     // no leading or trailing zeros
   int pointPosition_ = 0;  // digits before the decimal point; may be negative or past the end
 };
 

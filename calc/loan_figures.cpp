@@ -27,8 +27,9 @@ LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
   const double monthlyRate = *rate / 100;
   const double growth = std::pow(1 + monthlyRate, static_cast<double>(months));
   // A rate too small to move 1 + rate away from 1 charges no interest either.
-  const double payment = growth == 1 ? *amount * kYuanPerWan / months
-                                     : *amount * kYuanPerWan * (monthlyRate * growth) / (growth - 1);
+  const double payment = growth == 1
+                             ? *amount * kYuanPerWan / months
+                             : *amount * kYuanPerWan * (monthlyRate * growth) / (growth - 1);
   if (!std::isfinite(payment)) return LoanFailure::Overflow;
 
   // The texts hold 15 significant digits, so a value at the edge of the range can round past it.

@@ -18,7 +18,8 @@ enum class NegativeForm {
 struct NumberConventions {
   std::string decimalPoint = ".";
   std::string groupSeparator = ",";
-  // Group sizes counted leftwards from the decimal point; the last size repeats. Empty: no grouping.
+  // Group sizes counted leftwards from the decimal point; the last size repeats. Empty: no
+  // grouping.
   std::vector<int> grouping = {3};
   std::string minusSign = "-";
   NegativeForm negativeForm = NegativeForm::LeadingMinus;

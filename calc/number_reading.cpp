@@ -64,7 +64,7 @@ std::optional<bool> TakeSign(Scanner& scanner, const NumberConventions& c) {
 }
 
 struct Mantissa {
-  std::string digits;         // integer and fraction digits together
+  std::string digits;  // integer and fraction digits together
   std::int64_t integerCount = 0;
   std::int64_t exponent = 0;
 };
@@ -100,8 +100,8 @@ std::optional<double> Num(std::string_view text, const NumberConventions& conven
   scanner.TrimBlanks();
   const auto negative = TakeSign(scanner, conventions);
   Mantissa m;
-  if (!negative || !ScanMantissa(scanner, conventions, m) || !ScanExponent(scanner, conventions, m) ||
-      !scanner.AtEnd()) {
+  if (!negative || !ScanMantissa(scanner, conventions, m) ||
+      !ScanExponent(scanner, conventions, m) || !scanner.AtEnd()) {
     return std::nullopt;
   }
 
@@ -109,8 +109,8 @@ std::optional<double> Num(std::string_view text, const NumberConventions& conven
   if (firstNonZero == std::string::npos) return *negative ? -0.0 : 0.0;
   // Leading zeros would only lengthen the text; the point moves to keep the value.
   const auto significant = std::string_view(m.digits).substr(firstNonZero);
-  const std::int64_t pointShift =
-      m.integerCount - static_cast<std::int64_t>(firstNonZero) - static_cast<std::int64_t>(significant.size());
+  const std::int64_t pointShift = m.integerCount - static_cast<std::int64_t>(firstNonZero) -
+                                  static_cast<std::int64_t>(significant.size());
   std::string canonical(significant);
   canonical += 'e';
   canonical += std::to_string(m.exponent + pointShift);
@@ -119,7 +119,8 @@ std::optional<double> Num(std::string_view text, const NumberConventions& conven
   const auto [end, error] =
       std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
   if (error == std::errc::result_out_of_range) {
-    const std::int64_t magnitude = m.integerCount - static_cast<std::int64_t>(firstNonZero) + m.exponent;
+    const std::int64_t magnitude =
+        m.integerCount - static_cast<std::int64_t>(firstNonZero) + m.exponent;
     if (magnitude > 0) return std::nullopt;
     value = 0;
   } else if (error != std::errc{} || end != canonical.data() + canonical.size()) {

@@ -82,7 +82,7 @@ void Form1::LayOutControls() {
 }
 
 void Form1::SetFocusOrder() {
-  QWidget* const order[] = {Text1, Text3, Text4, Text5,    Text6,
+  QWidget* const order[] = {Text1,    Text3,    Text4,  Text5,    Text6,
                             Command1, Command2, Combo1, Command3, Text2};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }

@@ -6,10 +6,10 @@ namespace {
 
 // Qt keeps the group sizes to itself, so read them off a long formatted number.
 std::vector<int> GroupingOf(const QLocale& locale) {
-  const QStringList parts =
-      locale.toString(1234567890123.0, 'f', 0).split(locale.groupSeparator());
+  const QStringList parts = locale.toString(1234567890123.0, 'f', 0).split(locale.groupSeparator());
   std::vector<int> sizes;
-  for (qsizetype i = parts.size() - 1; i > 0; --i) sizes.push_back(static_cast<int>(parts[i].size()));
+  for (qsizetype i = parts.size() - 1; i > 0; --i)
+    sizes.push_back(static_cast<int>(parts[i].size()));
   while (sizes.size() >= 2 && sizes[sizes.size() - 1] == sizes[sizes.size() - 2]) sizes.pop_back();
   return sizes;
 }

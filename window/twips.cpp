@@ -7,6 +7,8 @@ constexpr double kTwipsPerInch = 1440;
 }
 
 QRect TwipsToPixels(int left, int top, int width, int height, int logicalDpi) {
-  const auto pixels = [logicalDpi](int twips) { return qRound(twips * logicalDpi / kTwipsPerInch); };
+  const auto pixels = [logicalDpi](int twips) {
+    return qRound(twips * logicalDpi / kTwipsPerInch);
+  };
   return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const auto split = rest.find('\n');
   const std::string amount = rest.substr(0, split);
-  const std::string rate = split == std::string::npos ? std::string("0.3675") : rest.substr(split + 1);
+  const std::string rate =
+      split == std::string::npos ? std::string("0.3675") : rest.substr(split + 1);
 
   // Past 1e308 the 15 significant digits of a text may round beyond the double range.
   if (const auto value = loan::Num(amount); value && *value < 1e308 && *value > -1e308) {

@@ -30,27 +30,27 @@ TEST_P(ChineseReadings, ReadAsThePersonMeantOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ChineseReadings,
     testing::Values(Reading{"10", 10}, Reading{" 10 ", 10}, Reading{"\t0.3675\t", 0.3675},
-                    Reading{"\xE3\x80\x80" "5\xE3\x80\x80", 5}, Reading{"1,000", 1000},
-                    Reading{"1,000,000.5", 1000000.5}, Reading{"8,533.73", 8533.73},
-                    Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"-10", -10},
-                    Reading{"- 10", -10}, Reading{"+3", 3}, Reading{"(2)", -2},
+                    Reading{"\xE3\x80\x80"
+                            "5\xE3\x80\x80",
+                            5},
+                    Reading{"1,000", 1000}, Reading{"1,000,000.5", 1000000.5},
+                    Reading{"8,533.73", 8533.73}, Reading{".5", 0.5}, Reading{"5.", 5},
+                    Reading{"-10", -10}, Reading{"- 10", -10}, Reading{"+3", 3}, Reading{"(2)", -2},
                     Reading{"2-", -2}, Reading{"1e3", 1000}, Reading{"1.5E-2", 0.015},
-                    Reading{"1.23456789012346E+17", 1.23456789012346e17},
-                    Reading{"00012", 12}, Reading{"-0", 0}, Reading{"1e-400", 0},
+                    Reading{"1.23456789012346E+17", 1.23456789012346e17}, Reading{"00012", 12},
+                    Reading{"-0", 0}, Reading{"1e-400", 0},
                     Reading{"0." + std::string(400, '0') + "1", 0},
                     Reading{"1" + std::string(300, '0'), 1e300}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, ChineseReadings,
     testing::Values(Reading{"", {}}, Reading{"  ", {}}, Reading{"abc", {}}, Reading{"十", {}},
-                    Reading{"1,", {}}, Reading{",1", {}}, Reading{"1,,0", {}},
-                    Reading{"1.2.3", {}}, Reading{".", {}}, Reading{"-", {}},
-                    Reading{"--1", {}}, Reading{"-1-", {}}, Reading{"+-1", {}},
-                    Reading{"1e", {}}, Reading{"1e+", {}}, Reading{"(1", {}},
-                    Reading{"1)", {}}, Reading{"inf", {}}, Reading{"nan", {}},
-                    Reading{"0x10", {}}, Reading{"1 0", {}}, Reading{"１０", {}},
-                    Reading{"1e400", {}}, Reading{"1" + std::string(400, '0'), {}},
-                    Reading{std::string("1\0", 2), {}}));
+                    Reading{"1,", {}}, Reading{",1", {}}, Reading{"1,,0", {}}, Reading{"1.2.3", {}},
+                    Reading{".", {}}, Reading{"-", {}}, Reading{"--1", {}}, Reading{"-1-", {}},
+                    Reading{"+-1", {}}, Reading{"1e", {}}, Reading{"1e+", {}}, Reading{"(1", {}},
+                    Reading{"1)", {}}, Reading{"inf", {}}, Reading{"nan", {}}, Reading{"0x10", {}},
+                    Reading{"1 0", {}}, Reading{"１０", {}}, Reading{"1e400", {}},
+                    Reading{"1" + std::string(400, '0'), {}}, Reading{std::string("1\0", 2), {}}));
 
 TEST(Num, ReadsGermanConventions) {
   NumberConventions german;

@@ -34,49 +34,45 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"Plain", -0.0, "0"}, FormCase{"Plain", 0.1 + 0.2, "0.3"},
                     FormCase{"Plain", -2.5, "-2.5"}, FormCase{"Plain", 0.00001, "0.00001"},
                     FormCase{"Plain", 123456789012345, "123456789012345"},
-                    FormCase{"Plain", 1e15, "1E+15"},
-                    FormCase{"Plain", 999999999999999.9, "1E+15"},
+                    FormCase{"Plain", 1e15, "1E+15"}, FormCase{"Plain", 999999999999999.9, "1E+15"},
                     FormCase{"Plain", 123456789012345678.0, "1.23456789012346E+17"},
-                    FormCase{"Plain", 1.5e-7, "1.5E-07"},
-                    FormCase{"Plain", -1e300, "-1E+300"}));
+                    FormCase{"Plain", 1.5e-7, "1.5E-07"}, FormCase{"Plain", -1e300, "-1E+300"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TwoDecimal, ChineseForms,
     testing::Values(FormCase{"TwoDecimal", 102404.8142, "102404.81"},
                     FormCase{"TwoDecimal", 5.1, "5.10"}, FormCase{"TwoDecimal", 7.05, "7.05"},
                     FormCase{"TwoDecimal", 127512, "127512.00"},
-                    FormCase{"TwoDecimal", 0.004, "0.00"},
-                    FormCase{"TwoDecimal", -0.004, "0.00"},
+                    FormCase{"TwoDecimal", 0.004, "0.00"}, FormCase{"TwoDecimal", -0.004, "0.00"},
                     FormCase{"TwoDecimal", -2404.8099999999977, "-2404.81"},
                     // Halves go away from zero as the number reads, not as the double lies.
                     FormCase{"TwoDecimal", 2.675, "2.68"}, FormCase{"TwoDecimal", 1.005, "1.01"},
-                    FormCase{"TwoDecimal", -1.005, "-1.01"},
-                    FormCase{"TwoDecimal", 0.005, "0.01"},
+                    FormCase{"TwoDecimal", -1.005, "-1.01"}, FormCase{"TwoDecimal", 0.005, "0.01"},
                     FormCase{"TwoDecimal", 99.995, "100.00"},
                     // 0.43499999999999994 in doubles; a person reads 0.435.
                     FormCase{"TwoDecimal", 0.145 * 3, "0.44"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Display, ChineseForms,
-    testing::Values(FormCase{"Display", 8533.7345, "8,533.73"},
-                    FormCase{"Display", -8533.7345, "-8,533.73"},
-                    FormCase{"Display", 0.5, "0.50"}, FormCase{"Display", 0, "0.00"},
-                    FormCase{"Display", 999.999, "1,000.00"},
-                    FormCase{"Display", 1234567.891, "1,234,567.89"},
-                    FormCase{"Display", 123456.5, "123,456.50"}));
+INSTANTIATE_TEST_SUITE_P(Display, ChineseForms,
+                         testing::Values(FormCase{"Display", 8533.7345, "8,533.73"},
+                                         FormCase{"Display", -8533.7345, "-8,533.73"},
+                                         FormCase{"Display", 0.5, "0.50"},
+                                         FormCase{"Display", 0, "0.00"},
+                                         FormCase{"Display", 999.999, "1,000.00"},
+                                         FormCase{"Display", 1234567.891, "1,234,567.89"},
+                                         FormCase{"Display", 123456.5, "123,456.50"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Currency, ChineseForms,
     testing::Values(FormCase{"Currency", 100000, "￥100,000.00"},
-                    FormCase{"Currency", 8533.73, "￥8,533.73"},
-                    FormCase{"Currency", 0, "￥0.00"}, FormCase{"Currency", 999.995, "￥1,000.00"},
+                    FormCase{"Currency", 8533.73, "￥8,533.73"}, FormCase{"Currency", 0, "￥0.00"},
+                    FormCase{"Currency", 999.995, "￥1,000.00"},
                     FormCase{"Currency", -5, "-￥5.00"},
                     FormCase{"Currency", 1234567890.125, "￥1,234,567,890.13"}));
 
 TEST(NumberTexts, NonFiniteValuesGiveEmptyTexts) {
-  for (const double value : {std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double value :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     for (const char* form : {"Plain", "TwoDecimal", "Display", "Currency"}) {
       EXPECT_EQ(Write({form, value, ""}), "") << form;
     }
@@ -141,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"TrailingSpaceMinus",
                        WithNegativeForm(NegativeForm::TrailingSpaceMinus),
                        {"Display", -1234.5, "1,234.50 -"}},
-        ConventionCase{"IndianGrouping", WithGrouping({3, 2}), {"Display", 1234567, "12,34,567.00"}},
+        ConventionCase{
+            "IndianGrouping", WithGrouping({3, 2}), {"Display", 1234567, "12,34,567.00"}},
         ConventionCase{"FirstGroupOnly", WithGrouping({3, 0}), {"Display", 1234567, "1234,567.00"}},
         ConventionCase{"NoGrouping", WithGrouping({}), {"Display", 1234567, "1234567.00"}},
         ConventionCase{"NoLeadingZero", WithoutLeadingZero(), {"Display", 0.5, ".50"}}),

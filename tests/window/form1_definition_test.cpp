@@ -74,7 +74,7 @@ void Form1DefinitionTest::labelsAreSizedToTheirText() {
     QString text;
     QPoint place;
   } labels[] = {
-      {form.Label1, "借款金额", {16, 16}}, {form.Label7, "万元", {136, 16}},
+      {form.Label1, "借款金额", {16, 16}},  {form.Label7, "万元", {136, 16}},
       {form.Label2, "借款年限", {200, 16}}, {form.Label3, "月 利 率", {16, 56}},
       {form.Label4, "月 供 额", {200, 56}}, {form.Label5, "还款金额", {16, 88}},
       {form.Label6, "总 利 息", {200, 88}},

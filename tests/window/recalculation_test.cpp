@@ -65,8 +65,7 @@ void RecalculationTest::Retype(QLineEdit* edit, const QString& text) {
 }
 
 QStringList RecalculationTest::Figures() const {
-  return {form_->Text4->text(), form_->Text5->text(), form_->Text6->text(),
-          form_->Label8->text()};
+  return {form_->Text4->text(), form_->Text5->text(), form_->Text6->text(), form_->Label8->text()};
 }
 
 void RecalculationTest::choosingATermShowsItsFigures() {
@@ -134,12 +133,21 @@ void RecalculationTest::unreadableInputClearsFiguresAndIsMarked_data() {
   QTest::addColumn<QString>("hint");
   QTest::addColumn<bool>("amountMarked");
   QTest::addColumn<bool>("rateMarked");
-  QTest::newRow("empty rate") << "10" << "" << "请输入有效的月利率" << false << true;
-  QTest::newRow("lone point") << "10" << "." << "请输入有效的月利率" << false << true;
-  QTest::newRow("letters in amount") << "10万" << "0.3675" << "请输入有效的借款金额" << true
-                                     << false;
-  QTest::newRow("both") << "" << "x" << "请输入有效的借款金额" << true << true;
-  QTest::newRow("too large") << "1e305" << "0.3675" << "数值过大，无法计算" << false << false;
+  QTest::newRow("empty rate") << "10"
+                              << ""
+                              << "请输入有效的月利率" << false << true;
+  QTest::newRow("lone point") << "10"
+                              << "."
+                              << "请输入有效的月利率" << false << true;
+  QTest::newRow("letters in amount") << "10万"
+                                     << "0.3675"
+                                     << "请输入有效的借款金额" << true << false;
+  QTest::newRow("both") << ""
+                        << "x"
+                        << "请输入有效的借款金额" << true << true;
+  QTest::newRow("too large") << "1e305"
+                             << "0.3675"
+                             << "数值过大，无法计算" << false << false;
 }
 
 void RecalculationTest::unreadableInputClearsFiguresAndIsMarked() {

@@ -1,7 +1,7 @@
 // The number conventions read off the user's locale.
-#include <QtTest>
-
 #include "regional_conventions.h"
+
+#include <QtTest>
 
 class RegionalConventionsTest : public QObject {
   Q_OBJECT

@@ -115,12 +115,16 @@ class Range final : public XlRange {
  public:
   Range(SheetRef sheet, CellArea area) : sheet_(std::move(sheet)), area_(area) {}
 
-  bool SetWrapText(bool on) override { return Align([&](Alignment& a) { a.wrapText = on; }); }
+  bool SetWrapText(bool on) override {
+    return Align([&](Alignment& a) { a.wrapText = on; });
+  }
   bool SetOrientation(std::int16_t degrees) override {
     if (degrees < -90 || degrees > 90) return false;
     return Align([&](Alignment& a) { a.orientation = degrees; });
   }
-  bool SetAddIndent(bool on) override { return Align([&](Alignment& a) { a.addIndent = on; }); }
+  bool SetAddIndent(bool on) override {
+    return Align([&](Alignment& a) { a.addIndent = on; });
+  }
   bool SetShrinkToFit(bool on) override {
     return Align([&](Alignment& a) { a.shrinkToFit = on; });
   }
@@ -293,7 +297,8 @@ class Application final : public XlApplication {
   bool HandOver(const WorkbookData& book, std::size_t number) {
     const auto folder = session_->desktop.MakePrivateFolder();
     if (!folder) return false;
-    const auto file = *folder / std::filesystem::u8path("工作簿" + std::to_string(number) + ".xlsx");
+    const auto file =
+        *folder / std::filesystem::u8path("工作簿" + std::to_string(number) + ".xlsx");
     return WriteXlsx(book, file) && session_->desktop.Open(session_->program, file);
   }
 

@@ -2,6 +2,8 @@
 
 namespace sheet {
 
-bool IsEXCELInstalled(XlAutomation& automation) { return automation.CreateApplication() != nullptr; }
+bool IsEXCELInstalled(XlAutomation& automation) {
+  return automation.CreateApplication() != nullptr;
+}
 
 }  // namespace sheet

@@ -90,7 +90,8 @@ class SheetWriter {
   bool Write() {
     bool ok = WriteColumns();
     for (const auto& area : sheet_.merges) ok = WriteMerge(area) && ok;
-    for (const auto& [place, cell] : sheet_.cells) ok = WriteCell(place.first, place.second, cell) && ok;
+    for (const auto& [place, cell] : sheet_.cells)
+      ok = WriteCell(place.first, place.second, cell) && ok;
     for (const auto& [row, size] : largestFonts_) {
       const double height = std::ceil(size * kRowHeightPerPoint / kRowHeightStep) * kRowHeightStep;
       ok = worksheet_set_row(worksheet_, static_cast<lxw_row_t>(row - 1),
@@ -151,7 +152,8 @@ class SheetWriter {
       return worksheet_write_datetime(worksheet_, r, c, &when,
                                       formats_.For(KeyFor(row, column, cell, {}))) == LXW_NO_ERROR;
     }
-    if (const auto* text = std::get_if<std::string>(&cell.value)) return WriteText(row, column, cell, *text);
+    if (const auto* text = std::get_if<std::string>(&cell.value))
+      return WriteText(row, column, cell, *text);
     return worksheet_write_blank(worksheet_, r, c, formats_.For(KeyFor(row, column, cell, {}))) ==
            LXW_NO_ERROR;
   }
@@ -164,7 +166,8 @@ class SheetWriter {
     const auto characters = SplitCodePoints(text);
     const auto fonts = CharacterFonts(characters.size(), cell.fontRuns);
     for (const auto& font : fonts) NoteRowFont(row, font);
-    const bool oneFont = std::adjacent_find(fonts.begin(), fonts.end(), std::not_equal_to<>()) == fonts.end();
+    const bool oneFont =
+        std::adjacent_find(fonts.begin(), fonts.end(), std::not_equal_to<>()) == fonts.end();
     if (oneFont) {
       const FontSpec font = fonts.empty() ? FontSpec{} : fonts.front();
       return worksheet_write_string(worksheet_, r, c, text.c_str(),

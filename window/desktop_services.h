@@ -14,4 +14,6 @@ class DesktopServices {
   virtual void OpenUrl(const QString& address) = 0;
   // A modal notice with the warning icon and a single OK button.
   virtual void ShowNotice(QWidget* parent, const QString& text) = 0;
+  // The folder of the running program.
+  virtual QString ProgramFolder() = 0;
 };

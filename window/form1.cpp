@@ -9,9 +9,9 @@
 #include <QScreen>
 
 #include "desktop_services.h"
-#include "maker_web_address.h"
 
-Form1::Form1(DesktopServices& desktop, loan::NumberConventions conventions, QWidget* parent)
+Form1::Form1(DesktopServices& desktop, sheet::XlAutomation& spreadsheet,
+             loan::NumberConventions conventions, QWidget* parent)
     : QWidget(parent),
       Label1(new QLabel(this)),
       Text1(new QLineEdit(this)),
@@ -32,20 +32,11 @@ Form1::Form1(DesktopServices& desktop, loan::NumberConventions conventions, QWid
       Command3(new QPushButton(this)),
       Command2(new QPushButton(this)),
       desktop_(desktop),
+      spreadsheet_(spreadsheet),
       conventions_(std::move(conventions)) {
   LayOutControls();
   SetFocusOrder();
   ConnectEvents();
-}
-
-void Form1::Load() {
-  makerWebAddress_ = QString::fromUtf8(kMakerWebAddress);
-  for (int years = 1; years <= loan::kTermCount; ++years) {
-    Combo1->addItem(QString::number(years) + QStringLiteral("年"));
-  }
-  Combo1->setCurrentIndex(0);
-  Combo1_Click();
-  Text1->setFocus();
 }
 
 void Form1::ShowCentred() {

@@ -6,6 +6,9 @@
 #include "number_conventions.h"
 
 class DesktopServices;
+namespace sheet {
+class XlAutomation;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +21,8 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  Form1(DesktopServices& desktop, loan::NumberConventions conventions, QWidget* parent = nullptr);
+  Form1(DesktopServices& desktop, sheet::XlAutomation& spreadsheet,
+        loan::NumberConventions conventions, QWidget* parent = nullptr);
 
   // The start-up, run once before the window is first shown.
   void Load();
@@ -66,6 +70,7 @@ class Form1 : public QWidget {
   void MarkInput(QLineEdit* input, bool readsAsNumber);
 
   DesktopServices& desktop_;
+  sheet::XlAutomation& spreadsheet_;
   const loan::NumberConventions conventions_;
   QString makerWebAddress_;
 };

@@ -1,5 +1,6 @@
 // The window's definition: every control with its caption, place and size.
 #include <QComboBox>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,12 @@ struct Placement {
   QString text;
   int left, top, width, height;
 };
+
+QString AboutText() {
+  QFile about(QStringLiteral(":/about.txt"));
+  if (!about.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(about.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 void SetText(QWidget* control, const QString& text) {
   if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
@@ -58,7 +65,7 @@ void Form1::LayOutControls() {
       {Text6, "Text6", QStringLiteral("27512.00"), 4080, 1320, 1215, 375},
       {Command1, "Command1", QStringLiteral("还款表"), 240, 1920, 5055, 495},
       {Label8, "Label8", QStringLiteral("借款金额"), 600, 2640, 4200, 180},
-      {Text2, "Text2", QString(), 120, 3360, 7215, 2775},
+      {Text2, "Text2", AboutText(), 120, 3360, 7215, 2775},
       {Command3, "Command3", QStringLiteral("Command3"), 2880, 3600, 1695, 615},
       {Command2, "Command2", QStringLiteral("计算"), 480, 3720, 1695, 495},
   };

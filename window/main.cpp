@@ -1,14 +1,19 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "desktop_spreadsheet.h"
 #include "form1.h"
+#include "in_process_spreadsheet.h"
 #include "qt_desktop_services.h"
 #include "regional_conventions.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  const auto conventions = ConventionsFrom(QLocale::system());
   QtDesktopServices desktop;
-  Form1 form(desktop, ConventionsFrom(QLocale::system()));
+  DesktopSpreadsheet spreadsheetApplication;
+  sheet::InProcessAutomation spreadsheet(spreadsheetApplication, conventions);
+  Form1 form(desktop, spreadsheet, conventions);
   form.Load();
   form.ShowCentred();
   return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "qt_desktop_services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -15,3 +16,5 @@ void QtDesktopServices::ShowNotice(QWidget* parent, const QString& text) {
   box.setWindowModality(Qt::WindowModal);
   box.exec();
 }
+
+QString QtDesktopServices::ProgramFolder() { return QCoreApplication::applicationDirPath(); }

@@ -8,4 +8,5 @@ class QtDesktopServices final : public DesktopServices {
  public:
   void OpenUrl(const QString& address) override;
   void ShowNotice(QWidget* parent, const QString& text) override;
+  QString ProgramFolder() override;
 };

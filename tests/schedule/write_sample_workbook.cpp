@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
     ok = range->SetWrapText(false) && range->SetOrientation(0) && range->SetAddIndent(false) &&
          range->SetShrinkToFit(true) && range->SetMergeCells(true) && ok;
   }
-  ok = sheet->SetCells(1, 1, std::string("                 10 万 1 年还款表   Varnelo软件提供")) && ok;
+  ok = sheet->SetCells(1, 1, std::string("                 10 万 1 年还款表   Varnelo软件提供")) &&
+       ok;
   ok = sheet->SetCells(2, 1, std::string("月利率: 0.3675")) && ok;
   ok = sheet->SetCells(2, 4, std::string("￥8,533.73")) && ok;
   ok = sheet->SetCells(2, 8, std::string("-￥5.00")) && ok;
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
   ok = sheet->SetCells(8, 1, std::string("加粗部分和常规部分")) && ok;
 
   const std::pair<const char*, std::int16_t> widths[] = {{"A:A", 4}, {"B:B", 10}, {"C:C", 13}};
-  for (const auto& [columns, width] : widths) ok = sheet->Columns(columns)->SetColumnWidth(width) && ok;
+  for (const auto& [columns, width] : widths)
+    ok = sheet->Columns(columns)->SetColumnWidth(width) && ok;
   for (const char* columns : {"C:C", "D:D", "H:H"}) {
     ok = sheet->Columns(columns)->SetNumberFormatLocal("￥#,##0.00_);[红色](￥#,##0.00)") && ok;
   }

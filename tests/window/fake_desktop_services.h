@@ -2,15 +2,25 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
 
 #include "desktop_services.h"
 
-// Records what the window asks of the desktop instead of opening or showing anything.
+// Records what the window asks of the desktop instead of opening or showing anything; the
+// program's folder is a fresh temporary one.
 class FakeDesktopServices final : public DesktopServices {
  public:
   void OpenUrl(const QString& address) override { openedUrls << address; }
-  void ShowNotice(QWidget*, const QString& text) override { notices << text; }
+  void ShowNotice(QWidget* parent, const QString& text) override {
+    notices << text;
+    if (onNotice) onNotice(parent);
+  }
+  QString ProgramFolder() override { return programFolder; }
 
+  QTemporaryDir folder;
+  QString programFolder = folder.path();
   QStringList openedUrls;
   QStringList notices;
+  std::function<void(QWidget*)> onNotice;
 };

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "fake_automation.h"
 #include "fake_desktop_services.h"
 #include "form1.h"
 
@@ -26,6 +27,7 @@ class Form1DefinitionTest : public QObject {
 
  private:
   FakeDesktopServices desktop_;
+  FakeAutomation spreadsheet_{true};
 };
 
 void Form1DefinitionTest::controlsStandWhereDefined_data() {
@@ -56,7 +58,7 @@ QString TextOf(const QWidget* control) {
 void Form1DefinitionTest::controlsStandWhereDefined() {
   QFETCH(QString, text);
   QFETCH(QRect, geometry);
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   QCOMPARE(form.logicalDpiX(), 96);
   const auto* control = form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
   QVERIFY(control);
@@ -68,7 +70,7 @@ void Form1DefinitionTest::controlsStandWhereDefined() {
 }
 
 void Form1DefinitionTest::labelsAreSizedToTheirText() {
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   const struct {
     QLabel* label;
     QString text;
@@ -88,7 +90,7 @@ void Form1DefinitionTest::labelsAreSizedToTheirText() {
 }
 
 void Form1DefinitionTest::frameIsAFixedCentredDialog() {
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   form.Load();
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -106,20 +108,20 @@ void Form1DefinitionTest::frameIsAFixedCentredDialog() {
 }
 
 void Form1DefinitionTest::textBoxesAreRightAligned() {
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   for (const QLineEdit* edit : {form.Text1, form.Text3, form.Text4, form.Text5, form.Text6}) {
     QVERIFY2(edit->alignment() & Qt::AlignRight, qPrintable(edit->objectName()));
   }
 }
 
 void Form1DefinitionTest::titleLineHasItsTooltip() {
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   QCOMPARE(form.Label8->toolTip(), QString("双击可查看计算方法"));
   QVERIFY(form.Label8->alignment() & Qt::AlignHCenter);
 }
 
 void Form1DefinitionTest::focusFollowsTheDefinedOrder() {
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   form.Load();
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -136,7 +138,7 @@ void Form1DefinitionTest::focusFollowsTheDefinedOrder() {
 }
 
 void Form1DefinitionTest::startUpFillsTheTermListAndTheFirstFigures() {
-  Form1 form(desktop_, {});
+  Form1 form(desktop_, spreadsheet_, {});
   form.Load();
   QCOMPARE(form.Combo1->count(), 30);
   QCOMPARE(form.Combo1->itemText(0), QString("1年"));

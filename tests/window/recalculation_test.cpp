@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "fake_automation.h"
 #include "fake_desktop_services.h"
 #include "form1.h"
 
@@ -35,12 +36,14 @@ class RecalculationTest : public QObject {
   QStringList Figures() const;
 
   FakeDesktopServices desktop_;
+  FakeAutomation spreadsheet_{true};
   std::unique_ptr<Form1> form_;
 };
 
 void RecalculationTest::init() {
-  desktop_ = {};
-  form_ = std::make_unique<Form1>(desktop_, loan::NumberConventions{});
+  desktop_.openedUrls.clear();
+  desktop_.notices.clear();
+  form_ = std::make_unique<Form1>(desktop_, spreadsheet_, loan::NumberConventions{});
   form_->Load();
   form_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));

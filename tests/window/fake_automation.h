@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "spreadsheet.h"
+
+// A spreadsheet application that is there or not; every operation on it succeeds and keeps
+// nothing.
+class FakeAutomation final : public sheet::XlAutomation {
+ public:
+  explicit FakeAutomation(bool installed) : installed_(installed) {}
+
+  std::unique_ptr<sheet::XlApplication> CreateApplication() override {
+    ++created;
+    if (onCreate) onCreate();
+    if (!installed_) return nullptr;
+    return std::make_unique<Application>();
+  }
+
+  int created = 0;
+  std::function<void()> onCreate;
+
+ private:
+  class Application final : public sheet::XlApplication {
+   public:
+    bool SetVisible(bool) override { return true; }
+    std::unique_ptr<sheet::XlWorkbooks> Workbooks() override { return nullptr; }
+  };
+
+  bool installed_;
+};

@@ -1,0 +1,153 @@
+// The start-up: its steps in order, the spreadsheet check with its message and greyed button,
+// and the usage notes file beside the program.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "fake_automation.h"
+#include "fake_desktop_services.h"
+#include "form1.h"
+#include "maker_web_address.h"
+#include "system_encoding.h"
+
+namespace {
+const QString kNoSpreadsheet = QStringLiteral("您没有安装OFFICE中的EXCEL，不能使用生成还款表");
+}
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheButton();
+  void withSpreadsheetNothingIsSaidAndTheButtonWorks();
+  void firstFiguresAndTitleLineAreReady();
+  void usageNotesFileIsReplacedWhole();
+  void unwritableFolderIsPassedOverSilently();
+  void aboutTextIsOurs();
+  void notesAreEncodedForTheLocale();
+
+ private:
+  QByteArray UsageNotes(const FakeDesktopServices& desktop) const;
+};
+
+QByteArray StartupTest::UsageNotes(const FakeDesktopServices& desktop) const {
+  QFile file(QDir(desktop.programFolder).filePath("使用说明.txt"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void StartupTest::withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheButton() {
+  FakeDesktopServices desktop;
+  FakeAutomation spreadsheet(false);
+  Form1 form(desktop, spreadsheet, {});
+  bool notesWrittenBeforeProbe = false;
+  spreadsheet.onCreate = [&] { notesWrittenBeforeProbe = !UsageNotes(desktop).isEmpty(); };
+  struct {
+    bool windowVisible = true;
+    bool buttonEnabled = false;
+    int terms = -1;
+  } atNotice;
+  desktop.onNotice = [&](QWidget* parent) {
+    QCOMPARE(parent, &form);
+    atNotice = {form.isVisible(), form.Command1->isEnabled(), form.Combo1->count()};
+  };
+
+  form.Load();
+  QVERIFY(notesWrittenBeforeProbe);
+  QCOMPARE(spreadsheet.created, 1);
+  QCOMPARE(desktop.notices, QStringList({kNoSpreadsheet}));
+  QVERIFY(!atNotice.windowVisible);
+  QVERIFY(atNotice.buttonEnabled);  // greyed only once the message is closed
+  QCOMPARE(atNotice.terms, 0);      // the term list comes after the check
+  QVERIFY(!form.Command1->isEnabled());
+
+  form.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(!form.Command1->isEnabled());
+  QVERIFY(form.Text1->isEnabled() && form.Combo1->isEnabled() && form.Text3->isEnabled());
+}
+
+void StartupTest::withSpreadsheetNothingIsSaidAndTheButtonWorks() {
+  FakeDesktopServices desktop;
+  FakeAutomation spreadsheet(true);
+  Form1 form(desktop, spreadsheet, {});
+  form.Load();
+  QCOMPARE(spreadsheet.created, 1);
+  QVERIFY(desktop.notices.isEmpty());
+  QVERIFY(form.Command1->isEnabled());
+}
+
+void StartupTest::firstFiguresAndTitleLineAreReady() {
+  FakeDesktopServices desktop;
+  FakeAutomation spreadsheet(false);
+  Form1 form(desktop, spreadsheet, {});
+  form.Load();
+  QCOMPARE(form.Combo1->currentText(), QString("1年"));
+  QCOMPARE(form.Text4->text(), QString("8,533.73"));
+  QCOMPARE(form.Text5->text(), QString("102404.81"));
+  QCOMPARE(form.Text6->text(), QString("2404.81"));
+  QCOMPARE(form.Label8->text(), QString("10 万 1 年还款表"));
+  form.OpenMakerWebPage();
+  QCOMPARE(desktop.openedUrls, QStringList({QString::fromUtf8(kMakerWebAddress)}));
+}
+
+void StartupTest::usageNotesFileIsReplacedWhole() {
+  FakeDesktopServices desktop;
+  FakeAutomation spreadsheet(true);
+  {
+    QFile edited(QDir(desktop.programFolder).filePath("使用说明.txt"));
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write(QByteArray(100000, 'x'));
+  }
+  Form1 form(desktop, spreadsheet, {});
+  form.Load();
+
+  const QByteArray notes = UsageNotes(desktop);
+  QVERIFY(!notes.contains('x' + QByteArray(10, 'x')));
+  QVERIFY(notes.endsWith("\r\n"));
+  QCOMPARE(notes.count("\n"), notes.count("\r\n"));
+  QString expected = form.Text2->toPlainText();
+  expected.replace("\n", "\r\n");
+  QCOMPARE(notes, EncodeForSystem(expected + "\r\n"));
+}
+
+void StartupTest::unwritableFolderIsPassedOverSilently() {
+  FakeDesktopServices desktop;
+  desktop.programFolder = desktop.folder.filePath("missing/folder");
+  FakeAutomation spreadsheet(true);
+  Form1 form(desktop, spreadsheet, {});
+  form.Load();
+  QVERIFY(desktop.notices.isEmpty());
+  QCOMPARE(spreadsheet.created, 1);
+  QCOMPARE(form.Text4->text(), QString("8,533.73"));
+}
+
+void StartupTest::aboutTextIsOurs() {
+  QFile resource(":/about.txt");
+  QVERIFY(resource.open(QIODevice::ReadOnly));
+  const QByteArray bytes = resource.readAll();
+  QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
+
+  FakeDesktopServices desktop;
+  FakeAutomation spreadsheet(true);
+  Form1 form(desktop, spreadsheet, {});
+  const QString about = form.Text2->toPlainText();
+  QVERIFY(about.size() > 1500 && about.size() < 2100);
+  QVERIFY(about.contains(QString::fromUtf8(kMakerWebAddress)));
+  QVERIFY(about.contains("免费软件"));
+  QVERIFY(about.contains("0.3675"));
+}
+
+void StartupTest::notesAreEncodedForTheLocale() {
+  QCOMPARE(EncodeAs("使用说明\r\n", "GB18030"), QByteArray("\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7\r\n"));
+  QCOMPARE(EncodeAs("使用说明", "UTF-8"), QString("使用说明").toUtf8());
+  // A character set without Chinese would lose the text, so it stays UTF-8.
+  QCOMPARE(EncodeAs("使用说明", "ANSI_X3.4-1968"), QString("使用说明").toUtf8());
+  QCOMPARE(EncodeAs("使用说明", "no such set"), QString("使用说明").toUtf8());
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

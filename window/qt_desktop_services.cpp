@@ -12,7 +12,9 @@ void QtDesktopServices::OpenUrl(const QString& address) {
 }
 
 void QtDesktopServices::ShowNotice(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, NoticeTitle(), text, QMessageBox::Ok, parent);
+  // Before the window is first shown, the box stands on its own in the middle of the screen.
+  QWidget* owner = parent && parent->isVisible() ? parent : nullptr;
+  QMessageBox box(QMessageBox::Warning, NoticeTitle(), text, QMessageBox::Ok, owner);
   box.setWindowModality(Qt::WindowModal);
   box.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QWidget;
@@ -16,4 +17,5 @@ class DesktopServices {
   virtual void ShowNotice(QWidget* parent, const QString& text) = 0;
   // The folder of the running program.
   virtual QString ProgramFolder() = 0;
+  virtual QDate Today() = 0;
 };

@@ -64,6 +64,7 @@ class Form1 : public QWidget {
   void Text3_Change();
   void Combo1_Click();
   void Command3_Click();
+  void Command1_Click();
 
   void ShowFigures(const loan::LoanFigures& figures);
   void ShowFailure(loan::LoanFailure failure);

@@ -20,3 +20,5 @@ void QtDesktopServices::ShowNotice(QWidget* parent, const QString& text) {
 }
 
 QString QtDesktopServices::ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+QDate QtDesktopServices::Today() { return QDate::currentDate(); }

@@ -9,4 +9,5 @@ class QtDesktopServices final : public DesktopServices {
   void OpenUrl(const QString& address) override;
   void ShowNotice(QWidget* parent, const QString& text) override;
   QString ProgramFolder() override;
+  QDate Today() override;
 };

@@ -17,9 +17,11 @@ class FakeDesktopServices final : public DesktopServices {
     if (onNotice) onNotice(parent);
   }
   QString ProgramFolder() override { return programFolder; }
+  QDate Today() override { return today; }
 
   QTemporaryDir folder;
   QString programFolder = folder.path();
+  QDate today{2026, 1, 31};
   QStringList openedUrls;
   QStringList notices;
   std::function<void(QWidget*)> onNotice;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "number_conventions.h"
+#include "schedule_window.h"
+#include "spreadsheet.h"
+
+// The repayment schedule sheet: a merged title, a summary of the window's figures, column
+// headings, a starting row, a row per month computed by reading back the sheet's own cells, and
+// two closing lines. Each write is a step of its own: one that fails, or whose input does not
+// read as a number, is passed over and the rest goes on.
+namespace schedule {
+
+class ScheduleSheet {
+ public:
+  ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,
+                const loan::NumberConventions& conventions);
+
+  void MergeTitleAndSummaryCells();
+  void WriteTitleAndSummary();
+  void WriteHeadings();
+  void SetColumnWidths();
+  void SetCurrencyColumns();
+  void WriteStartingRow();
+  // The monthly rows 7 to months + 6; the closing lines stand below them.
+  void WriteMonthlyRows(int months);
+  void WriteClosingLines(int months);
+  void SetTitleFont();
+
+ private:
+  void Write(int row, int column, const sheet::CellValue& value);
+  void WriteNumber(int row, int column, std::optional<double> value);
+  std::optional<double> Read(int row, int column);
+  void WriteMonth(int row, int k);
+
+  sheet::XlWorksheet* worksheet_;
+  ScheduleWindow& window_;
+  const loan::NumberConventions& conventions_;
+};
+
+}  // namespace schedule

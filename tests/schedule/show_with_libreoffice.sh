@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
-# Has LibreOffice open the sample workbook headless and checks the cells as it shows them.
+# Has LibreOffice open a workbook headless and checks that it shows each of the given texts,
+# cells as a person sees them, in its CSV export.
+# Usage: show_with_libreoffice.sh FILE.xlsx TEXT...
 set -euo pipefail
-sample=$1
+workbook=$1
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 soffice -env:UserInstallation="file://$work/profile" --headless --convert-to \
-  'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir "$work" "$sample" \
+  'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir "$work" "$workbook" \
   >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
-shown="$work/$(basename "${sample%.xlsx}").csv"
+shown="$work/$(basename "${workbook%.xlsx}").csv"
 
-expect() {
-  if ! grep -qF -- "$1" "$shown"; then
-    echo "LibreOffice does not show $1; it shows:"
+for text in "$@"; do
+  if ! grep -qF -- "$text" "$shown"; then
+    echo "LibreOffice does not show $text; it shows:"
     cat "$shown"
     exit 1
   fi
-}
-expect '"￥8,533.73 "'
-expect ',(￥5.00),'
-expect '"￥100,000.00 "'
-expect '"￥1,032.05 "'
-expect '10 万 1 年还款表'
-expect '2026'
-echo "LibreOffice shows the currency cells as expected"
+done
+echo "LibreOffice shows all $# texts"

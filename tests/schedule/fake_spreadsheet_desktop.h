@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@
 class FakeSpreadsheetDesktop final : public sheet::SpreadsheetDesktop {
  public:
   explicit FakeSpreadsheetDesktop(bool hasProgram) : hasProgram_(hasProgram) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("loan-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
+    // Test programs run side by side, so each takes a folder no other has.
+    std::random_device random;
+    do {
+      root_ = std::filesystem::temp_directory_path() / ("loan-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(root_));
   }
   ~FakeSpreadsheetDesktop() override { std::filesystem::remove_all(root_); }
 

@@ -55,6 +55,10 @@ class Form1 : public QWidget {
   QPushButton* const Command3;
   QPushButton* const Command2;
 
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void LayOutControls();
   void SetFocusOrder();
@@ -65,6 +69,9 @@ class Form1 : public QWidget {
   void Combo1_Click();
   void Command3_Click();
   void Command1_Click();
+  void Command2_Click();
+  void Label8_DblClick();
+  void Form1_DblClick();
 
   void ShowFigures(const loan::LoanFigures& figures);
   void ShowFailure(loan::LoanFailure failure);

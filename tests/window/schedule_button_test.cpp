@@ -20,7 +20,8 @@ const QString kStatus = QStringLiteral("正在生成还款表，请稍候……"
 // A spreadsheet application that notes what the window looks like when the workbook reaches it.
 class WatchingSpreadsheet final : public sheet::SpreadsheetDesktop {
  public:
-  WatchingSpreadsheet(FakeDesktopServices& desktop, Form1*& form) : desktop_(desktop), form_(form) {}
+  WatchingSpreadsheet(FakeDesktopServices& desktop, Form1*& form)
+      : desktop_(desktop), form_(form) {}
 
   std::optional<sheet::SpreadsheetProgram> FindProgram() override {
     return sheet::SpreadsheetProgram{{"spreadsheet"}};

@@ -1,0 +1,148 @@
+// The minor actions through real double-clicks and key presses: the notice of the title line, the
+// web page from the background only, and the table-driven calculation of the hidden button.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "fake_automation.h"
+#include "fake_desktop_services.h"
+#include "form1.h"
+
+class SecondaryActionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void doubleClickOnTitleLineShowsTheNotice();
+  void doubleClickOnTheBackgroundOpensTheWebPage();
+  void doubleClickOnAControlOpensNothing_data();
+  void doubleClickOnAControlOpensNothing();
+  void hiddenButtonGivesTableDrivenFigures_data();
+  void hiddenButtonGivesTableDrivenFigures();
+  void negativeAmountIsRefusedAndChangesNothing();
+  void unreadableRateGetsTheCalmReaction();
+
+ private:
+  void Retype(QLineEdit* edit, const QString& text);
+  void PressCommand2();
+  QStringList Figures() const;
+
+  std::unique_ptr<FakeDesktopServices> desktop_;
+  FakeAutomation spreadsheet_{false};  // the schedule button is greyed, as without a spreadsheet
+  std::unique_ptr<Form1> form_;
+};
+
+void SecondaryActionsTest::init() {
+  desktop_ = std::make_unique<FakeDesktopServices>();
+  form_ = std::make_unique<Form1>(*desktop_, spreadsheet_, loan::NumberConventions{});
+  form_->Load();
+  desktop_->notices.clear();
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void SecondaryActionsTest::cleanup() {
+  form_.reset();
+  desktop_.reset();
+}
+
+void SecondaryActionsTest::Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// The button lies below the client area, so the keyboard is the way to it.
+void SecondaryActionsTest::PressCommand2() {
+  form_->Command1->setEnabled(true);
+  form_->Command1->setFocus();
+  QTest::keyClick(form_->Command1, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form_->Command2);
+  QTest::keyClick(form_->Command2, Qt::Key_Space);
+  form_->Command1->setEnabled(false);
+}
+
+QStringList SecondaryActionsTest::Figures() const {
+  return {form_->Text4->text(), form_->Text5->text(), form_->Text6->text(), form_->Label8->text()};
+}
+
+void SecondaryActionsTest::doubleClickOnTitleLineShowsTheNotice() {
+  QTest::mouseDClick(form_->Label8, Qt::LeftButton);
+  QCOMPARE(desktop_->notices,
+           QStringList({"本软件使用简单，且为免费软件，不提供技术咨询，谢谢合作！"}));
+  QVERIFY(desktop_->openedUrls.isEmpty());
+}
+
+void SecondaryActionsTest::doubleClickOnTheBackgroundOpensTheWebPage() {
+  QTest::mouseDClick(form_.get(), Qt::LeftButton, {}, QPoint(360, 200));
+  QCOMPARE(desktop_->openedUrls, QStringList({"https://www.varnelo.example/"}));
+  QVERIFY(desktop_->notices.isEmpty());
+}
+
+void SecondaryActionsTest::doubleClickOnAControlOpensNothing_data() {
+  QTest::addColumn<QString>("control");
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                           "Text1", "Text3", "Text4", "Text5", "Text6", "Combo1", "Command1"}) {
+    QTest::newRow(name) << name;
+  }
+}
+
+void SecondaryActionsTest::doubleClickOnAControlOpensNothing() {
+  QFETCH(QString, control);
+  auto* widget = form_->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QTest::mouseDClick(widget, Qt::LeftButton);
+  if (auto* popup = QApplication::activePopupWidget()) popup->close();
+  QVERIFY(desktop_->openedUrls.isEmpty());
+  QVERIFY(desktop_->notices.isEmpty());
+}
+
+void SecondaryActionsTest::hiddenButtonGivesTableDrivenFigures_data() {
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<int>("downPresses");
+  QTest::addColumn<QStringList>("figures");
+  QTest::newRow("one year") << "10" << 0
+                            << QStringList({"8533.73", "102404.76", "2404.76", "10 万 1 年还款表"});
+  QTest::newRow("ten years") << "10" << 9
+                             << QStringList(
+                                    {"1032.05", "123846.00", "23846.00", "10 万 10 年还款表"});
+  QTest::newRow("zero amount") << "0" << 0
+                               << QStringList({"0.00", "0.00", "0.00", "0 万 1 年还款表"});
+}
+
+void SecondaryActionsTest::hiddenButtonGivesTableDrivenFigures() {
+  QFETCH(QString, amount);
+  QFETCH(int, downPresses);
+  QFETCH(QStringList, figures);
+  form_->Combo1->setFocus();
+  for (int i = 0; i < downPresses; ++i) QTest::keyClick(form_->Combo1, Qt::Key_Down);
+  Retype(form_->Text1, amount);
+  PressCommand2();
+  QCOMPARE(Figures(), figures);
+  QVERIFY(desktop_->notices.isEmpty());
+}
+
+void SecondaryActionsTest::negativeAmountIsRefusedAndChangesNothing() {
+  Retype(form_->Text1, "-0.5");
+  const QStringList before = Figures();
+  PressCommand2();
+  QCOMPARE(desktop_->notices, QStringList({"贷款不能小于零！"}));
+  QCOMPARE(Figures(), before);
+}
+
+void SecondaryActionsTest::unreadableRateGetsTheCalmReaction() {
+  Retype(form_->Text3, "abc");
+  PressCommand2();
+  QVERIFY(desktop_->notices.isEmpty());
+  QCOMPARE(Figures(), QStringList({"", "", "", "请输入有效的月利率"}));
+  QVERIFY(!form_->Text3->toolTip().isEmpty());
+}
+
+QTEST_MAIN(SecondaryActionsTest)
+#include "secondary_actions_test.moc"

@@ -10,6 +10,7 @@
 #include "fake_automation.h"
 #include "fake_desktop_services.h"
 #include "form1.h"
+#include "typing.h"
 
 class RecalculationTest : public QObject {
   Q_OBJECT
@@ -32,7 +33,6 @@ class RecalculationTest : public QObject {
   void makerWebPageOpensTheAddress();
 
  private:
-  void Retype(QLineEdit* edit, const QString& text);
   QStringList Figures() const;
 
   FakeDesktopServices desktop_;
@@ -50,22 +50,6 @@ void RecalculationTest::init() {
 }
 
 void RecalculationTest::cleanup() { form_.reset(); }
-
-// Types as a person does: Latin characters as keys, Chinese ones as the input method commits them.
-void RecalculationTest::Retype(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  for (const QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClick(edit, c.toLatin1());
-    } else {
-      QInputMethodEvent commit;
-      commit.setCommitString(c);
-      QApplication::sendEvent(edit, &commit);
-    }
-  }
-}
 
 QStringList RecalculationTest::Figures() const {
   return {form_->Text4->text(), form_->Text5->text(), form_->Text6->text(), form_->Label8->text()};

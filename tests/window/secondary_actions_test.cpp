@@ -10,6 +10,7 @@
 #include "fake_automation.h"
 #include "fake_desktop_services.h"
 #include "form1.h"
+#include "typing.h"
 
 class SecondaryActionsTest : public QObject {
   Q_OBJECT
@@ -28,7 +29,6 @@ class SecondaryActionsTest : public QObject {
   void unreadableRateGetsTheCalmReaction();
 
  private:
-  void Retype(QLineEdit* edit, const QString& text);
   void PressCommand2();
   QStringList Figures() const;
 
@@ -49,13 +49,6 @@ void SecondaryActionsTest::init() {
 void SecondaryActionsTest::cleanup() {
   form_.reset();
   desktop_.reset();
-}
-
-void SecondaryActionsTest::Retype(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
 }
 
 // The button lies below the client area, so the keyboard is the way to it.

@@ -6,7 +6,6 @@
 #include "typed_value.h"
 #include "utf8.h"
 #include "workbook_data.h"
-#include "xlsx_writer.h"
 
 namespace sheet {
 
@@ -20,6 +19,7 @@ constexpr const char* kTypedCurrencyFormat = "[$￥-804]#,##0.00;-[$￥-804]#,##
 
 struct Session {
   SpreadsheetDesktop& desktop;
+  WorkbookWriter writer;
   SpreadsheetProgram program;
   loan::NumberConventions conventions;
   std::vector<std::shared_ptr<WorkbookData>> workbooks;
@@ -299,7 +299,7 @@ class Application final : public XlApplication {
     if (!folder) return false;
     const auto file =
         *folder / std::filesystem::u8path("工作簿" + std::to_string(number) + ".xlsx");
-    return WriteXlsx(book, file) && session_->desktop.Open(session_->program, file);
+    return session_->writer(book, file) && session_->desktop.Open(session_->program, file);
   }
 
   std::shared_ptr<Session> session_;
@@ -308,14 +308,16 @@ class Application final : public XlApplication {
 }  // namespace
 
 InProcessAutomation::InProcessAutomation(SpreadsheetDesktop& desktop,
-                                         loan::NumberConventions conventions)
-    : desktop_(desktop), conventions_(std::move(conventions)) {}
+                                         loan::NumberConventions conventions, WorkbookWriter writer)
+    : desktop_(desktop), conventions_(std::move(conventions)), writer_(std::move(writer)) {}
+
+bool InProcessAutomation::CanCreateApplication() { return desktop_.FindProgram().has_value(); }
 
 std::unique_ptr<XlApplication> InProcessAutomation::CreateApplication() {
   auto program = desktop_.FindProgram();
   if (!program) return nullptr;
-  return std::make_unique<Application>(
-      std::make_shared<Session>(Session{desktop_, std::move(*program), conventions_, {}, 0}));
+  return std::make_unique<Application>(std::make_shared<Session>(
+      Session{desktop_, writer_, std::move(*program), conventions_, {}, 0}));
 }
 
 }  // namespace sheet

@@ -86,10 +86,12 @@ class XlApplication {
 class XlAutomation {
  public:
   virtual ~XlAutomation() = default;
+  // Whether an application is there to be created, asked without starting anything.
+  virtual bool CanCreateApplication() = 0;
   virtual std::unique_ptr<XlApplication> CreateApplication() = 0;
 };
 
-// Whether a spreadsheet application can be created; the probe's instance is let go at once.
+// Whether a spreadsheet application can be created; asking starts none.
 bool IsEXCELInstalled(XlAutomation& automation);
 
 }  // namespace sheet

@@ -2,8 +2,6 @@
 
 namespace sheet {
 
-bool IsEXCELInstalled(XlAutomation& automation) {
-  return automation.CreateApplication() != nullptr;
-}
+bool IsEXCELInstalled(XlAutomation& automation) { return automation.CanCreateApplication(); }
 
 }  // namespace sheet

@@ -6,6 +6,7 @@
 
 #include "fake_spreadsheet_desktop.h"
 #include "sheet_address.h"
+#include "xlsx_writer.h"
 
 namespace sheet {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 TEST(SpreadsheetProbe, AnswersWhetherAnApplicationIsFoundAndStartsNothing) {
   for (const bool found : {true, false}) {
     FakeSpreadsheetDesktop desktop(found);
-    InProcessAutomation automation(desktop, {});
+    InProcessAutomation automation(desktop, {}, WriteXlsx);
     EXPECT_EQ(IsEXCELInstalled(automation), found);
     EXPECT_EQ(desktop.findCalls, 1);
     EXPECT_EQ(desktop.folders, 0);
@@ -35,7 +36,7 @@ class InProcessSheet : public testing::Test {
   }
 
   FakeSpreadsheetDesktop desktop{true};
-  InProcessAutomation automation{desktop, {}};
+  InProcessAutomation automation{desktop, {}, WriteXlsx};
   std::unique_ptr<XlApplication> application;
   std::unique_ptr<XlWorksheet> worksheet;
 };

@@ -187,6 +187,10 @@ bool RecordingAutomation::Note(const std::string& call) {
   return !fails || !fails(call);
 }
 
+bool RecordingAutomation::CanCreateApplication() {
+  return Note("CanCreateApplication") && inner.CanCreateApplication();
+}
+
 std::unique_ptr<sheet::XlApplication> RecordingAutomation::CreateApplication() {
   if (!Note("CreateApplication")) return nullptr;
   auto application = inner.CreateApplication();

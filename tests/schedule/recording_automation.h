@@ -15,6 +15,7 @@ class RecordingAutomation final : public sheet::XlAutomation {
  public:
   explicit RecordingAutomation(sheet::XlAutomation& inner);
 
+  bool CanCreateApplication() override;
   std::unique_ptr<sheet::XlApplication> CreateApplication() override;
 
   // True where the call may go ahead; writes it down either way.

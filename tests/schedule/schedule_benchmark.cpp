@@ -8,6 +8,7 @@
 #include "fake_schedule_window.h"
 #include "generate_schedule.h"
 #include "in_process_spreadsheet.h"
+#include "xlsx_writer.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class BenchmarkDesktop final : public sheet::SpreadsheetDesktop {
 
 void FillSheet(benchmark::State& state) {
   BenchmarkDesktop desktop(false);
-  sheet::InProcessAutomation automation(desktop, {});
+  sheet::InProcessAutomation automation(desktop, {}, sheet::WriteXlsx);
   FakeScheduleWindow window;
   window.termIndex = static_cast<int>(state.range(0)) - 1;
   for (auto _ : state) schedule::GenerateSchedule(window, automation, {});
@@ -51,7 +52,7 @@ BENCHMARK(FillSheet)
 
 void PressToHandOver(benchmark::State& state) {
   BenchmarkDesktop desktop(true);
-  sheet::InProcessAutomation automation(desktop, {});
+  sheet::InProcessAutomation automation(desktop, {}, sheet::WriteXlsx);
   FakeScheduleWindow window;
   window.termIndex = 29;
   window.payment = "501.35";

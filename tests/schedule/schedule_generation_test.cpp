@@ -7,6 +7,7 @@
 #include "generate_schedule.h"
 #include "in_process_spreadsheet.h"
 #include "recording_automation.h"
+#include "xlsx_writer.h"
 
 namespace schedule {
 namespace {
@@ -42,7 +43,7 @@ class ScheduleGeneration : public testing::Test {
   }
 
   FakeSpreadsheetDesktop desktop{true};
-  sheet::InProcessAutomation inner{desktop, {}};
+  sheet::InProcessAutomation inner{desktop, {}, sheet::WriteXlsx};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
 };
@@ -244,7 +245,7 @@ TEST_F(ScheduleGeneration, EachPressMakesANewWorkbookAndOpensThePageAgain) {
 
 TEST(ScheduleWithoutSpreadsheet, SkipsEveryStepButOpensThePageAndRestoresTheTitle) {
   FakeSpreadsheetDesktop desktop{false};
-  sheet::InProcessAutomation inner{desktop, {}};
+  sheet::InProcessAutomation inner{desktop, {}, sheet::WriteXlsx};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
   GenerateSchedule(window, recorder, {});

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "in_process_spreadsheet.h"
+#include "xlsx_writer.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   CopyingDesktop desktop{std::filesystem::absolute(argv[1])};
-  sheet::InProcessAutomation automation(desktop, {});
+  sheet::InProcessAutomation automation(desktop, {}, sheet::WriteXlsx);
   auto application = automation.CreateApplication();
   auto sheet = application->Workbooks()->Add()->Worksheets(1);
 

@@ -11,6 +11,11 @@ class FakeAutomation final : public sheet::XlAutomation {
  public:
   explicit FakeAutomation(bool installed) : installed_(installed) {}
 
+  bool CanCreateApplication() override {
+    ++probed;
+    if (onProbe) onProbe();
+    return installed_;
+  }
   std::unique_ptr<sheet::XlApplication> CreateApplication() override {
     ++created;
     if (onCreate) onCreate();
@@ -18,7 +23,9 @@ class FakeAutomation final : public sheet::XlAutomation {
     return std::make_unique<Application>();
   }
 
+  int probed = 0;
   int created = 0;
+  std::function<void()> onProbe;
   std::function<void()> onCreate;
 
  private:

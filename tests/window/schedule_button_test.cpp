@@ -12,6 +12,7 @@
 #include "fake_desktop_services.h"
 #include "form1.h"
 #include "in_process_spreadsheet.h"
+#include "xlsx_writer.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   FakeDesktopServices desktop;
   Form1* formPointer = nullptr;
   WatchingSpreadsheet spreadsheetApplication(desktop, formPointer);
-  sheet::InProcessAutomation spreadsheet(spreadsheetApplication, {});
+  sheet::InProcessAutomation spreadsheet(spreadsheetApplication, {}, sheet::WriteXlsx);
   Form1 form(desktop, spreadsheet, {});
   formPointer = &form;
   form.Load();

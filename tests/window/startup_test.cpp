@@ -44,7 +44,7 @@ void StartupTest::withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheBut
   FakeAutomation spreadsheet(false);
   Form1 form(desktop, spreadsheet, {});
   bool notesWrittenBeforeProbe = false;
-  spreadsheet.onCreate = [&] { notesWrittenBeforeProbe = !UsageNotes(desktop).isEmpty(); };
+  spreadsheet.onProbe = [&] { notesWrittenBeforeProbe = !UsageNotes(desktop).isEmpty(); };
   struct {
     bool windowVisible = true;
     bool buttonEnabled = false;
@@ -57,7 +57,8 @@ void StartupTest::withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheBut
 
   form.Load();
   QVERIFY(notesWrittenBeforeProbe);
-  QCOMPARE(spreadsheet.created, 1);
+  QCOMPARE(spreadsheet.probed, 1);
+  QCOMPARE(spreadsheet.created, 0);
   QCOMPARE(desktop.notices, QStringList({kNoSpreadsheet}));
   QVERIFY(!atNotice.windowVisible);
   QVERIFY(atNotice.buttonEnabled);  // greyed only once the message is closed
@@ -75,7 +76,8 @@ void StartupTest::withSpreadsheetNothingIsSaidAndTheButtonWorks() {
   FakeAutomation spreadsheet(true);
   Form1 form(desktop, spreadsheet, {});
   form.Load();
-  QCOMPARE(spreadsheet.created, 1);
+  QCOMPARE(spreadsheet.probed, 1);
+  QCOMPARE(spreadsheet.created, 0);
   QVERIFY(desktop.notices.isEmpty());
   QVERIFY(form.Command1->isEnabled());
 }
@@ -121,7 +123,8 @@ void StartupTest::unwritableFolderIsPassedOverSilently() {
   Form1 form(desktop, spreadsheet, {});
   form.Load();
   QVERIFY(desktop.notices.isEmpty());
-  QCOMPARE(spreadsheet.created, 1);
+  QCOMPARE(spreadsheet.probed, 1);
+  QCOMPARE(spreadsheet.created, 0);
   QCOMPARE(form.Text4->text(), QString("8,533.73"));
 }
 

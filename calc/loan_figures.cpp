@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "integer_power.h"
 #include "number_reading.h"
 #include "number_texts.h"
 #include "title_line.h"
@@ -25,7 +26,7 @@ LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
   const int years = termIndex + 1;
   const auto months = static_cast<std::int16_t>(years * kMonthsPerYear);
   const double monthlyRate = *rate / 100;
-  const double growth = std::pow(1 + monthlyRate, static_cast<double>(months));
+  const double growth = IntegerPower(1 + monthlyRate, months);
   // A rate too small to move 1 + rate away from 1 charges no interest either.
   const double payment = growth == 1
                              ? *amount * kYuanPerWan / months

@@ -1,0 +1,146 @@
+// The schedule through the Excel automation backend, against an automation object of our own
+// registered as "Excel.Application": the same sheet as the in-process workbook, few calls, every
+// reference given back, and failures passed over.
+#include "excel_automation.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_excel.h"
+#include "fake_schedule_window.h"
+#include "generate_schedule.h"
+#include "in_process_spreadsheet.h"
+#include "local_number_format.h"
+#include "workbook_data.h"
+
+namespace sheet {
+namespace {
+
+// Takes the workbook as the in-process automation would write it, and opens nothing.
+class KeepingDesktop final : public SpreadsheetDesktop {
+ public:
+  std::optional<SpreadsheetProgram> FindProgram() override { return SpreadsheetProgram{}; }
+  std::optional<std::filesystem::path> MakePrivateFolder() override {
+    return std::filesystem::temp_directory_path();
+  }
+  bool Open(const SpreadsheetProgram&, const std::filesystem::path&) override { return true; }
+};
+
+class ExcelBackend : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
+  void TearDown() override { CoUninitialize(); }
+
+  WorkbookData InProcessSchedule() {
+    KeepingDesktop desktop;
+    WorkbookData kept;
+    InProcessAutomation automation(desktop, {}, [&](const WorkbookData& book, const auto&) {
+      kept = book;
+      return true;
+    });
+    FakeScheduleWindow same = window;
+    schedule::GenerateSchedule(same, automation, {});
+    return kept;
+  }
+
+  FakeScheduleWindow window;
+  FakeExcelRecord record;
+};
+
+TEST_F(ExcelBackend, ScheduleEqualsTheInProcessWorkbookCellForCell) {
+  window.termIndex = 29;
+  window.payment = "501.35";
+  window.total = "180486.64";
+  window.interest = "80486.64";
+  long calls = 0;
+  {
+    FakeExcelRegistration registration(record, L"Excel.Application");
+    ExcelAutomation excel;
+    ASSERT_TRUE(IsEXCELInstalled(excel));
+    schedule::GenerateSchedule(window, excel, {});
+    calls = excel.Calls();
+  }
+  const WorkbookData expected = InProcessSchedule();
+  const SheetData& sheet = expected.sheets.at(0);
+
+  ASSERT_EQ(record.cells.size(), sheet.cells.size());
+  for (const auto& [place, cell] : sheet.cells) {
+    const auto at = record.cells.find(place);
+    ASSERT_NE(at, record.cells.end()) << place.first << "," << place.second;
+    EXPECT_EQ(at->second, cell.value) << place.first << "," << place.second;
+  }
+  EXPECT_EQ(record.merges, sheet.merges);
+  for (const auto& [column, data] : sheet.columns) {
+    EXPECT_EQ(record.columnWidths[column], data.width.value_or(-1)) << column;
+    EXPECT_EQ(FileNumberFormat(record.columnFormats[column], {}).value_or("?"), data.numberFormat)
+        << column;
+  }
+  const auto& font = record.fonts["A1:K1:1,60"];
+  EXPECT_EQ(font.name, "宋体");
+  EXPECT_EQ(font.style, "加粗");
+  EXPECT_EQ(font.size, 20);
+  for (const char* merged : {"A1:I1", "A2:B2", "A3:B3"}) {
+    const std::map<std::wstring, long> flags = {{L"WrapText", 0}, {L"Orientation", 0},
+                                                {L"AddIndent", 0}, {L"ShrinkToFit", 1},
+                                                {L"MergeCells", 1}};
+    EXPECT_EQ(record.rangeFlags[merged], flags) << merged;
+  }
+  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
+
+  // The cells travel in blocks: a few dozen calls for 360 months instead of thousands.
+  const auto valueCalls = std::count(record.invoked.begin(), record.invoked.end(), L"Value");
+  EXPECT_LE(valueCalls, 10);
+  EXPECT_LE(calls, 100);
+  std::cout << "calls into the application for 30 years: " << calls << " ("
+            << record.invoked.size() << " member calls, " << record.nameLookUps
+            << " name look-ups)\n";
+  EXPECT_EQ(record.liveObjects, 0);
+}
+
+TEST_F(ExcelBackend, MissingProgramNameCreatesNothing) {
+  FakeExcelRegistration registration(record, nullptr);
+  ExcelAutomation excel;
+  EXPECT_FALSE(IsEXCELInstalled(excel));
+  schedule::GenerateSchedule(window, excel, {});
+  EXPECT_EQ(record.applicationsCreated, 0);
+  EXPECT_EQ(window.webPagesOpened, 1);
+  EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+}
+
+TEST_F(ExcelBackend, ProbeAsksTheRegistrationOnly) {
+  FakeExcelRegistration registration(record, L"Excel.Application");
+  ExcelAutomation excel;
+  EXPECT_TRUE(IsEXCELInstalled(excel));
+  EXPECT_EQ(record.applicationsCreated, 0);
+}
+
+TEST_F(ExcelBackend, FailingMembersArePassedOverAndTheRestGoesOn) {
+  record.failing = {L"ColumnWidth", L"MergeCells"};
+  {
+    FakeExcelRegistration registration(record, L"Excel.Application");
+    ExcelAutomation excel;
+    schedule::GenerateSchedule(window, excel, {});
+  }
+  EXPECT_TRUE(record.columnWidths.empty());
+  EXPECT_TRUE(record.merges.empty());
+  EXPECT_EQ(record.columnFormats.size(), 7u);
+  EXPECT_EQ(record.cells.at({18, 1}), CellValue{12.0});
+  EXPECT_NEAR(std::get<double>(record.cells.at({18, 7})), 99999.94, 0.005);
+  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
+  EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  EXPECT_EQ(record.liveObjects, 0);
+}
+
+TEST_F(ExcelBackend, FailedValueBlockLeavesItsCellsToExcel) {
+  record.failing = {L"Value"};
+  {
+    FakeExcelRegistration registration(record, L"Excel.Application");
+    ExcelAutomation excel;
+    schedule::GenerateSchedule(window, excel, {});
+  }
+  EXPECT_TRUE(record.cells.empty());
+  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
+  EXPECT_EQ(record.liveObjects, 0);
+}
+
+}  // namespace
+}  // namespace sheet

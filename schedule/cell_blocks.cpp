@@ -54,6 +54,10 @@ std::vector<CellArea> CellBlocks(const CellMap& cells) {
   return blocks;
 }
 
+std::string ColumnsAddress(int firstColumn, int lastColumn) {
+  return ColumnName(firstColumn) + ":" + ColumnName(lastColumn);
+}
+
 std::string AddressOf(const CellArea& area) {
   const std::string first = ColumnName(area.firstColumn) + std::to_string(area.firstRow);
   if (area.firstRow == area.lastRow && area.firstColumn == area.lastColumn) return first;

@@ -19,5 +19,7 @@ std::vector<CellArea> CellBlocks(const CellMap& cells);
 
 // The address of an area in A1 form: "D2", "A7:H366".
 std::string AddressOf(const CellArea& area);
+// The address of whole columns: "C:I".
+std::string ColumnsAddress(int firstColumn, int lastColumn);
 
 }  // namespace sheet

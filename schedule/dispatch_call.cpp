@@ -12,7 +12,9 @@ DispatchCall& DispatchCall::Named(const wchar_t* name, Variant value) {
   return *this;
 }
 
-std::optional<Variant> DispatchCall::Get() { return Invoke(DISPATCH_PROPERTYGET | DISPATCH_METHOD, std::nullopt); }
+std::optional<Variant> DispatchCall::Get() {
+  return Invoke(DISPATCH_PROPERTYGET | DISPATCH_METHOD, std::nullopt);
+}
 
 ComPtr<IDispatch> DispatchCall::GetObject() {
   auto result = Get();

@@ -14,6 +14,7 @@ namespace sheet {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 32767;
+constexpr std::int16_t kMaxColumnWidth = 255;
 
 Variant ValueVariant(const CellValue& value) {
   Variant v;
@@ -51,8 +52,17 @@ std::optional<CellValue> CellValueOf(const VARIANT& v) {
   }
 }
 
-// The cells of one sheet: those written and not yet sent, and what Excel holds as far as the
-// program knows. A sheet of a new workbook starts empty.
+// A width or number format given to whole columns, not yet sent.
+struct ColumnChange {
+  int firstColumn;
+  int lastColumn;
+  const wchar_t* member;
+  std::variant<std::int16_t, std::string> value;
+};
+
+// What the program did to one sheet and Excel has not yet been told: column changes, then the
+// cells written after them; and what Excel holds as far as the program knows. A sheet of a new
+// workbook starts empty.
 class SheetBuffer {
  public:
   SheetBuffer(std::shared_ptr<Conversation> conversation, ComPtr<IDispatch> sheet)
@@ -63,6 +73,12 @@ class SheetBuffer {
 
   void Write(int row, int column, const CellValue& value) { pending_[{row, column}] = value; }
 
+  // Column changes wait to be sent together; cells written before one go first.
+  void Change(ColumnChange change) {
+    if (!pending_.empty()) Flush();
+    columnChanges_.push_back(std::move(change));
+  }
+
   std::optional<CellValue> Read(int row, int column) {
     const std::pair place{row, column};
     if (const auto at = pending_.find(place); at != pending_.end()) {
@@ -71,6 +87,7 @@ class SheetBuffer {
     }
     if (const auto at = known_.find(place); at != known_.end()) return at->second;
     if (!decidedByExcel_.count(place)) return CellValue{};
+    // What Excel made of a text it was sent; what waits to be sent does not change it.
     const auto stored = ReadFromExcel(AddressOf({row, column, row, column}));
     if (stored) {
       known_[place] = *stored;
@@ -79,9 +96,40 @@ class SheetBuffer {
     return stored;
   }
 
+  void Flush() {
+    SendColumnChanges();
+    SendCells();
+  }
+
+ private:
+  // Neighbouring columns given the same width or format are sent as one.
+  void SendColumnChanges() {
+    for (std::size_t i = 0; i < columnChanges_.size();) {
+      ColumnChange joined = columnChanges_[i];
+      for (++i; i < columnChanges_.size(); ++i) {
+        const ColumnChange& next = columnChanges_[i];
+        if (next.member != joined.member || next.value != joined.value ||
+            next.firstColumn != joined.lastColumn + 1) {
+          break;
+        }
+        joined.lastColumn = next.lastColumn;
+      }
+      const auto columns =
+          DispatchCall(*conversation_, sheet_.get(), L"Columns")
+              .Argument(TextVariant(ColumnsAddress(joined.firstColumn, joined.lastColumn)))
+              .GetObject();
+      if (!columns) continue;
+      DispatchCall(*conversation_, columns.get(), joined.member)
+          .Put(std::holds_alternative<std::int16_t>(joined.value)
+                   ? ShortVariant(std::get<std::int16_t>(joined.value))
+                   : TextVariant(std::get<std::string>(joined.value)));
+    }
+    columnChanges_.clear();
+  }
+
   // Sends the written cells in as few blocks as they allow. A text is stored as Excel reads it,
   // so its cell is asked about when it is next read.
-  void Flush() {
+  void SendCells() {
     if (pending_.empty()) return;
     for (const auto& block : CellBlocks(pending_)) {
       const bool sent = Send(block);
@@ -101,7 +149,6 @@ class SheetBuffer {
     pending_.clear();
   }
 
- private:
   bool Send(const CellArea& block) {
     const auto range = DispatchCall(*conversation_, sheet_.get(), L"Range")
                            .Argument(TextVariant(AddressOf(block)))
@@ -111,9 +158,8 @@ class SheetBuffer {
       return DispatchCall(*conversation_, range.get(), L"Value")
           .Put(ValueVariant(pending_.at({block.firstRow, block.firstColumn})));
     }
-    SAFEARRAYBOUND bounds[2] = {
-        {static_cast<ULONG>(block.lastRow - block.firstRow + 1), 1},
-        {static_cast<ULONG>(block.lastColumn - block.firstColumn + 1), 1}};
+    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(block.lastRow - block.firstRow + 1), 1},
+                                {static_cast<ULONG>(block.lastColumn - block.firstColumn + 1), 1}};
     Variant array;
     array.get()->parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
     if (!array.get()->parray) return false;
@@ -132,13 +178,14 @@ class SheetBuffer {
     const auto range = DispatchCall(*conversation_, sheet_.get(), L"Range")
                            .Argument(TextVariant(address))
                            .GetObject();
-    const auto value = range ? DispatchCall(*conversation_, range.get(), L"Value").Get()
-                             : std::nullopt;
+    const auto value =
+        range ? DispatchCall(*conversation_, range.get(), L"Value").Get() : std::nullopt;
     return value ? CellValueOf(**value) : std::nullopt;
   }
 
   std::shared_ptr<Conversation> conversation_;
   ComPtr<IDispatch> sheet_;
+  std::vector<ColumnChange> columnChanges_;
   CellMap pending_;
   CellMap known_;
   std::set<std::pair<int, int>> decidedByExcel_;
@@ -226,18 +273,21 @@ class Range final : public XlRange {
 
 class Columns final : public XlColumns {
  public:
-  Columns(std::shared_ptr<Session> session, ComPtr<IDispatch> columns)
-      : session_(std::move(session)), columns_(std::move(columns)) {}
+  Columns(std::shared_ptr<SheetBuffer> buffer, CellArea area)
+      : buffer_(std::move(buffer)), area_(area) {}
   bool SetColumnWidth(std::int16_t characters) override {
-    return session_->Change(columns_.get(), L"ColumnWidth").Put(ShortVariant(characters));
+    if (characters < 0 || characters > kMaxColumnWidth) return false;
+    buffer_->Change({area_.firstColumn, area_.lastColumn, L"ColumnWidth", characters});
+    return true;
   }
   bool SetNumberFormatLocal(const std::string& format) override {
-    return session_->Change(columns_.get(), L"NumberFormatLocal").Put(TextVariant(format));
+    buffer_->Change({area_.firstColumn, area_.lastColumn, L"NumberFormatLocal", format});
+    return true;
   }
 
  private:
-  std::shared_ptr<Session> session_;
-  ComPtr<IDispatch> columns_;
+  std::shared_ptr<SheetBuffer> buffer_;
+  CellArea area_;
 };
 
 class Worksheet final : public XlWorksheet {
@@ -246,12 +296,14 @@ class Worksheet final : public XlWorksheet {
       : session_(std::move(session)), buffer_(std::move(buffer)) {}
 
   std::unique_ptr<XlRange> Range(const std::string& address) override {
-    auto range = Object(L"Range", address);
+    auto range =
+        session_->Call(buffer_->Sheet(), L"Range").Argument(TextVariant(address)).GetObject();
     return range ? std::make_unique<sheet::Range>(session_, std::move(range)) : nullptr;
   }
   std::unique_ptr<XlColumns> Columns(const std::string& address) override {
-    auto columns = Object(L"Columns", address);
-    return columns ? std::make_unique<sheet::Columns>(session_, std::move(columns)) : nullptr;
+    const auto area = ParseAddress(address);
+    if (!area || area->firstRow != 1 || area->lastRow != kMaxRow) return nullptr;
+    return std::make_unique<sheet::Columns>(buffer_, *area);
   }
   bool SetCells(int row, int column, const CellValue& value) override {
     if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn) return false;
@@ -267,9 +319,6 @@ class Worksheet final : public XlWorksheet {
   }
 
  private:
-  ComPtr<IDispatch> Object(const wchar_t* member, const std::string& address) {
-    return session_->Call(buffer_->Sheet(), member).Argument(TextVariant(address)).GetObject();
-  }
   std::shared_ptr<Session> session_;
   std::shared_ptr<SheetBuffer> buffer_;
 };
@@ -279,7 +328,8 @@ class Workbook final : public XlWorkbook {
   Workbook(std::shared_ptr<Session> session, ComPtr<IDispatch> workbook)
       : session_(std::move(session)), workbook_(std::move(workbook)) {}
   std::unique_ptr<XlWorksheet> Worksheets(std::int16_t index) override {
-    auto sheet = session_->Call(workbook_.get(), L"Worksheets").Argument(ShortVariant(index)).GetObject();
+    auto sheet =
+        session_->Call(workbook_.get(), L"Worksheets").Argument(ShortVariant(index)).GetObject();
     if (!sheet) return nullptr;
     auto buffer = std::make_shared<SheetBuffer>(session_->conversation, std::move(sheet));
     session_->sheets.push_back(buffer);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "utf8.h"
@@ -211,7 +212,9 @@ class SheetWriter {
 }  // namespace
 
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file) {
-  lxw_workbook* workbook = workbook_new(file.string().c_str());
+  // The library takes UTF-8 names on every platform.
+  const std::u8string name = file.u8string();
+  lxw_workbook* workbook = workbook_new(std::string(name.begin(), name.end()).c_str());
   if (!workbook) return false;
   Formats formats(workbook);
   bool ok = true;

@@ -2,6 +2,10 @@
 #include <QLocale>
 
 #include "desktop_spreadsheet.h"
+#ifdef _WIN32
+#include "excel_automation.h"
+#include "first_available_automation.h"
+#endif
 #include "form1.h"
 #include "in_process_spreadsheet.h"
 #include "qt_desktop_services.h"
@@ -13,7 +17,14 @@ int main(int argc, char* argv[]) {
   const auto conventions = ConventionsFrom(QLocale::system());
   QtDesktopServices desktop;
   DesktopSpreadsheet spreadsheetApplication;
-  sheet::InProcessAutomation spreadsheet(spreadsheetApplication, conventions, sheet::WriteXlsx);
+  sheet::InProcessAutomation inProcess(spreadsheetApplication, conventions, sheet::WriteXlsx);
+#ifdef _WIN32
+  // Excel where it is installed; else the workbook goes to whichever program opens .xlsx files.
+  sheet::ExcelAutomation excel;
+  sheet::FirstAvailableAutomation spreadsheet({&excel, &inProcess});
+#else
+  sheet::XlAutomation& spreadsheet = inProcess;
+#endif
   Form1 form(desktop, spreadsheet, conventions);
   form.Load();
   form.ShowCentred();

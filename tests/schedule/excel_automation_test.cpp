@@ -27,7 +27,9 @@ class KeepingDesktop final : public SpreadsheetDesktop {
 
 class ExcelBackend : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  }
   void TearDown() override { CoUninitialize(); }
 
   WorkbookData InProcessSchedule() {
@@ -79,8 +81,10 @@ TEST_F(ExcelBackend, ScheduleEqualsTheInProcessWorkbookCellForCell) {
   EXPECT_EQ(font.style, "加粗");
   EXPECT_EQ(font.size, 20);
   for (const char* merged : {"A1:I1", "A2:B2", "A3:B3"}) {
-    const std::map<std::wstring, long> flags = {{L"WrapText", 0}, {L"Orientation", 0},
-                                                {L"AddIndent", 0}, {L"ShrinkToFit", 1},
+    const std::map<std::wstring, long> flags = {{L"WrapText", 0},
+                                                {L"Orientation", 0},
+                                                {L"AddIndent", 0},
+                                                {L"ShrinkToFit", 1},
                                                 {L"MergeCells", 1}};
     EXPECT_EQ(record.rangeFlags[merged], flags) << merged;
   }
@@ -89,10 +93,9 @@ TEST_F(ExcelBackend, ScheduleEqualsTheInProcessWorkbookCellForCell) {
   // The cells travel in blocks: a few dozen calls for 360 months instead of thousands.
   const auto valueCalls = std::count(record.invoked.begin(), record.invoked.end(), L"Value");
   EXPECT_LE(valueCalls, 10);
-  EXPECT_LE(calls, 100);
-  std::cout << "calls into the application for 30 years: " << calls << " ("
-            << record.invoked.size() << " member calls, " << record.nameLookUps
-            << " name look-ups)\n";
+  EXPECT_LE(calls, 80);
+  std::cout << "calls into the application for 30 years: " << calls << " (" << record.invoked.size()
+            << " member calls, " << record.nameLookUps << " name look-ups)\n";
   EXPECT_EQ(record.liveObjects, 0);
 }
 

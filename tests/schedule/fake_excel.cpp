@@ -231,7 +231,8 @@ class FakeRange final : public FakeObject {
 
   HRESULT PutValue(const VARIANT& value) {
     if (!(value.vt & VT_ARRAY)) {
-      for (int row = area_.firstRow; row <= area_.lastRow; ++row) ForEachColumn([&](int column) { Store(row, column, value); });
+      for (int row = area_.firstRow; row <= area_.lastRow; ++row)
+        ForEachColumn([&](int column) { Store(row, column, value); });
       return S_OK;
     }
     SAFEARRAY* array = value.parray;
@@ -294,8 +295,8 @@ class FakeWorksheet final : public FakeObject {
 
  protected:
   HRESULT Call(const std::wstring& member, const VARIANT*,
-               const std::vector<const VARIANT*>& arguments, const std::map<DISPID, const VARIANT*>&,
-               VARIANT* result) override {
+               const std::vector<const VARIANT*>& arguments,
+               const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
     if (arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
     const std::string address = Text(arguments[0]);
     const auto area = sheet::ParseAddress(address);
@@ -388,8 +389,8 @@ class FakeFactory final : public IClassFactory {
 
 bool WriteProgId(HKEY root, const std::wstring& key, const wchar_t* clsid) {
   HKEY opened = nullptr;
-  if (RegCreateKeyExW(root, (key + L"\\CLSID").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                      &opened, nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(root, (key + L"\\CLSID").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
+                      nullptr) != ERROR_SUCCESS) {
     return false;
   }
   const bool written =

@@ -25,7 +25,7 @@ struct FakeExcelRecord {
   std::vector<sheet::CellArea> merges;
   std::map<std::string, std::map<std::wstring, long>> rangeFlags;  // by address, then member
   std::map<int, long> columnWidths;
-  std::map<int, std::string> columnFormats;  // as given, in the user's language
+  std::map<int, std::string> columnFormats;    // as given, in the user's language
   std::map<std::string, FakeExcelFont> fonts;  // by "address:start,length"
   std::vector<bool> visibility;
   std::vector<std::wstring> invoked;  // member names, in order

@@ -2,8 +2,9 @@
 
 // Owners of what COM hands out, so that each reference and each variant is given back when its
 // use ends, on every path.
-#include <oaidl.h>
 #include <windows.h>
+
+#include <oaidl.h>
 
 #include <string>
 #include <utility>

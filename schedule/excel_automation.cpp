@@ -1,5 +1,7 @@
 #include "excel_automation.h"
 
+#include <windows.h>
+
 #include <objbase.h>
 
 #include <set>

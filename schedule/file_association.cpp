@@ -1,7 +1,8 @@
 #include "file_association.h"
 
-#include <shlwapi.h>
 #include <windows.h>
+
+#include <shlwapi.h>
 
 #include "com_handles.h"
 

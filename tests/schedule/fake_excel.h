@@ -3,8 +3,9 @@
 // An automation object of our own that answers as "Excel.Application" does, for the members the
 // program uses. It keeps the cells and what was set on ranges, columns and fonts, counts every
 // call and every object still referenced, and can be told to fail a member.
-#include <objbase.h>
 #include <windows.h>
+
+#include <objbase.h>
 
 #include <map>
 #include <set>

@@ -1,8 +1,9 @@
 // The program Windows opens .xlsx files with, under a file type registered by the test.
 #include "file_association.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 namespace sheet {
 namespace {

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kQueryMilliseconds = 3000;
-const char* const kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
-
 // Commands are kept as the system names files: UTF-8 on Windows, the locale's bytes elsewhere.
 std::string LocalPath(const QString& path) {
 #ifdef _WIN32
@@ -49,6 +46,9 @@ QString PathText(const std::filesystem::path& path) {
 }
 
 #ifndef _WIN32
+constexpr int kQueryMilliseconds = 3000;
+const char* const kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
 // Whether the desktop names a default application for .xlsx files.
 bool DesktopOpensXlsx(const QString& xdgMime) {
   QProcess query;

@@ -27,19 +27,15 @@ long Number(const VARIANT* v) {
   return converted.lVal;
 }
 
-// The automation object behind every fake: names to numbers, calls to `Call`, and a count of
-// the objects alive.
-class FakeObject : public IDispatch {
+// Reference counting, and the one interface besides IUnknown that the object offers.
+template <typename Interface, const IID& kInterface>
+class Counted : public Interface {
  public:
-  FakeObject(FakeExcelRecord& record, std::vector<std::wstring> members)
-      : record_(record), members_(std::move(members)) {
-    ++record_.liveObjects;
-  }
-  virtual ~FakeObject() { --record_.liveObjects; }
+  virtual ~Counted() = default;
 
   STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDispatch) {
-      *out = static_cast<IDispatch*>(this);
+    if (iid == IID_IUnknown || iid == kInterface) {
+      *out = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
     }
@@ -52,6 +48,21 @@ class FakeObject : public IDispatch {
     if (left == 0) delete this;
     return left;
   }
+
+ private:
+  ULONG references_ = 0;
+};
+
+// The automation object behind every fake: names to numbers, calls to `Call`, and a count of
+// the objects alive.
+class FakeObject : public Counted<IDispatch, IID_IDispatch> {
+ public:
+  FakeObject(FakeExcelRecord& record, std::vector<std::wstring> members)
+      : record_(record), members_(std::move(members)) {
+    ++record_.liveObjects;
+  }
+  ~FakeObject() override { --record_.liveObjects; }
+
   STDMETHODIMP GetTypeInfoCount(UINT* count) override {
     *count = 0;
     return S_OK;
@@ -122,7 +133,6 @@ class FakeObject : public IDispatch {
 
  private:
   std::vector<std::wstring> members_;
-  ULONG references_ = 0;
 };
 
 class FakeFont final : public FakeObject {
@@ -351,25 +361,10 @@ class FakeApplication final : public FakeObject {
   }
 };
 
-class FakeFactory final : public IClassFactory {
+class FakeFactory final : public Counted<IClassFactory, IID_IClassFactory> {
  public:
   explicit FakeFactory(FakeExcelRecord& record) : record_(record) {}
 
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-      *out = static_cast<IClassFactory*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
   STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
     *out = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
@@ -384,7 +379,6 @@ class FakeFactory final : public IClassFactory {
 
  private:
   FakeExcelRecord& record_;
-  ULONG references_ = 0;
 };
 
 bool WriteProgId(HKEY root, const std::wstring& key, const wchar_t* clsid) {

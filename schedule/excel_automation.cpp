@@ -9,14 +9,11 @@
 #include "cell_blocks.h"
 #include "com_handles.h"
 #include "dispatch_call.h"
-#include "utf8.h"
+#include "sheet_limits.h"
 
 namespace sheet {
 
 namespace {
-
-constexpr std::size_t kMaxTextLength = 32767;
-constexpr std::int16_t kMaxColumnWidth = 255;
 
 Variant ValueVariant(const CellValue& value) {
   Variant v;
@@ -308,15 +305,15 @@ class Worksheet final : public XlWorksheet {
     return std::make_unique<sheet::Columns>(buffer_, *area);
   }
   bool SetCells(int row, int column, const CellValue& value) override {
-    if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn) return false;
-    if (const auto* text = std::get_if<std::string>(&value)) {
-      if (!IsValidUtf8(*text) || CodePointCount(*text) > kMaxTextLength) return false;
+    if (!InSheet(row, column)) return false;
+    if (const auto* text = std::get_if<std::string>(&value); text && !FitsInCell(*text)) {
+      return false;
     }
     buffer_->Write(row, column, value);
     return true;
   }
   std::optional<CellValue> Cells(int row, int column) override {
-    if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn) return std::nullopt;
+    if (!InSheet(row, column)) return std::nullopt;
     return buffer_->Read(row, column);
   }
 

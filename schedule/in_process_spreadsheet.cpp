@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "local_number_format.h"
+#include "sheet_limits.h"
 #include "typed_value.h"
-#include "utf8.h"
 #include "workbook_data.h"
 
 namespace sheet {
 
 namespace {
 
-constexpr std::size_t kMaxTextLength = 32767;
-constexpr double kMaxColumnWidth = 255;
 constexpr std::int16_t kMaxFontSize = 409;
 // What a spreadsheet gives a cell typed as a yuan amount into the default format.
 constexpr const char* kTypedCurrencyFormat = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00";
@@ -214,7 +212,7 @@ class Worksheet final : public XlWorksheet {
     if (!InSheet(row, column)) return false;
     TypedValue typed{value, false};
     if (const auto* text = std::get_if<std::string>(&value)) {
-      if (!IsValidUtf8(*text) || CodePointCount(*text) > kMaxTextLength) return false;
+      if (!FitsInCell(*text)) return false;
       typed = ReadTyped(*text, sheet_.session->conventions);
     }
     auto& sheet = sheet_.Data();
@@ -235,10 +233,6 @@ class Worksheet final : public XlWorksheet {
   }
 
  private:
-  static bool InSheet(int row, int column) {
-    return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn;
-  }
-
   SheetRef sheet_;
 };
 

@@ -18,7 +18,6 @@ class FakeAutomation final : public sheet::XlAutomation {
   }
   std::unique_ptr<sheet::XlApplication> CreateApplication() override {
     ++created;
-    if (onCreate) onCreate();
     if (!installed_) return nullptr;
     return std::make_unique<Application>();
   }
@@ -26,7 +25,6 @@ class FakeAutomation final : public sheet::XlAutomation {
   int probed = 0;
   int created = 0;
   std::function<void()> onProbe;
-  std::function<void()> onCreate;
 
  private:
   class Application final : public sheet::XlApplication {

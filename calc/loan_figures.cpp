@@ -10,11 +10,6 @@
 
 namespace loan {
 
-namespace {
-constexpr double kYuanPerWan = 10000;
-constexpr int kMonthsPerYear = 12;
-}  // namespace
-
 LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
                                const std::string& rateText, const NumberConventions& conventions) {
   const auto amount = Num(amountText, conventions);

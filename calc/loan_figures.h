@@ -8,6 +8,8 @@
 namespace loan {
 
 constexpr int kTermCount = 30;  // terms of 1 to 30 years, indexed 0 to 29
+constexpr int kMonthsPerYear = 12;
+constexpr double kYuanPerWan = 10000;
 
 struct LoanFigures {
   std::string paymentPlainText;

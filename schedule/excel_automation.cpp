@@ -300,8 +300,8 @@ class Worksheet final : public XlWorksheet {
     return range ? std::make_unique<sheet::Range>(session_, std::move(range)) : nullptr;
   }
   std::unique_ptr<XlColumns> Columns(const std::string& address) override {
-    const auto area = ParseAddress(address);
-    if (!area || area->firstRow != 1 || area->lastRow != kMaxRow) return nullptr;
+    const auto area = ParseColumns(address);
+    if (!area) return nullptr;
     return std::make_unique<sheet::Columns>(buffer_, *area);
   }
   bool SetCells(int row, int column, const CellValue& value) override {

@@ -1,13 +1,10 @@
 #include "generate_schedule.h"
 
+#include "loan_figures.h"
 #include "schedule_sheet.h"
 #include "title_line.h"
 
 namespace schedule {
-
-namespace {
-constexpr int kMonthsPerYear = 12;
-}
 
 void GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,
                       const loan::NumberConventions& conventions) {
@@ -27,7 +24,7 @@ void GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,
   sheet.SetColumnWidths();
   sheet.SetCurrencyColumns();
   sheet.WriteStartingRow();
-  const int months = (window.TermIndex() + 1) * kMonthsPerYear;
+  const int months = (window.TermIndex() + 1) * loan::kMonthsPerYear;
   sheet.WriteMonthlyRows(months);
   sheet.WriteClosingLines(months);
   sheet.SetTitleFont();

@@ -203,8 +203,8 @@ class Worksheet final : public XlWorksheet {
   }
 
   std::unique_ptr<XlColumns> Columns(const std::string& address) override {
-    const auto area = ParseAddress(address);
-    if (!area || area->firstRow != 1 || area->lastRow != kMaxRow) return nullptr;
+    const auto area = ParseColumns(address);
+    if (!area) return nullptr;
     return std::make_unique<sheet::Columns>(sheet_, *area);
   }
 

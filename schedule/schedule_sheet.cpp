@@ -4,14 +4,15 @@
 #include <utility>
 
 #include "calendar.h"
+#include "loan_figures.h"
 #include "number_reading.h"
 #include "number_texts.h"
+#include "title_line.h"
 
 namespace schedule {
 
 namespace {
 
-constexpr double kYuanPerWan = 10000;
 constexpr int kStartingRow = 6;
 constexpr int kColumnA = 1, kColumnB = 2, kColumnC = 3, kColumnD = 4, kColumnE = 5, kColumnF = 6,
               kColumnG = 7, kColumnH = 8;
@@ -76,8 +77,8 @@ void ScheduleSheet::WriteTitleAndSummary() {
   const auto number = [&](const std::string& text) { return loan::Num(text, conventions_); };
 
   Write(1, kColumnA,
-        std::string(17, ' ') + window_.AmountText() + " 万 " +
-            std::to_string(window_.TermIndex() + 1) + " 年还款表   Varnelo软件提供");
+        std::string(17, ' ') + loan::TitleLine(window_.AmountText(), window_.TermIndex()) +
+            "   Varnelo软件提供");
   Write(2, kColumnA, "月利率: " + window_.RateText());
   Write(2, kColumnC, std::string("月供金额"));
   writeCurrency(2, kColumnD, number(window_.PaymentText()));
@@ -85,7 +86,7 @@ void ScheduleSheet::WriteTitleAndSummary() {
   writeCurrency(2, kColumnF, number(window_.InterestText()));
   Write(2, kColumnG, std::string("贷款金额"));
   const auto amount = number(window_.AmountText());
-  writeCurrency(2, kColumnH, amount ? std::optional(*amount * kYuanPerWan) : std::nullopt);
+  writeCurrency(2, kColumnH, amount ? std::optional(*amount * loan::kYuanPerWan) : std::nullopt);
   Write(3, kColumnA, "年限: " + window_.TermEntryText());
   Write(3, kColumnG, std::string("总还款金额"));
   writeCurrency(3, kColumnH, number(window_.TotalText()));
@@ -117,7 +118,8 @@ void ScheduleSheet::WriteStartingRow() {
   Write(kStartingRow, kColumnA, 0.0);
   Write(kStartingRow, kColumnB, window_.Today());
   const auto amount = loan::Num(window_.AmountText(), conventions_);
-  WriteNumber(kStartingRow, kColumnC, amount ? std::optional(*amount * kYuanPerWan) : std::nullopt);
+  WriteNumber(kStartingRow, kColumnC,
+              amount ? std::optional(*amount * loan::kYuanPerWan) : std::nullopt);
   for (int column = kColumnD; column <= kColumnH; ++column) Write(kStartingRow, column, 0.0);
 }
 

@@ -48,4 +48,10 @@ std::optional<CellArea> ParseAddress(std::string_view address) {
   return area;
 }
 
+std::optional<CellArea> ParseColumns(std::string_view address) {
+  const auto area = ParseAddress(address);
+  if (!area || area->firstRow != 1 || area->lastRow != kMaxRow) return std::nullopt;
+  return area;
+}
+
 }  // namespace sheet

@@ -22,5 +22,7 @@ struct CellArea {
 
 // Reads "A1", "A1:I1" or, for whole columns, "C:C" and "A:J"; empty when it is none of these.
 std::optional<CellArea> ParseAddress(std::string_view address);
+// Reads whole columns only: "C:C", "A:J".
+std::optional<CellArea> ParseColumns(std::string_view address);
 
 }  // namespace sheet

@@ -12,11 +12,6 @@
 #include "term_rate_table.h"
 #include "title_line.h"
 
-namespace {
-constexpr double kYuanPerWan = 10000;
-constexpr int kMonthsPerYear = 12;
-}  // namespace
-
 void Form1::Label8_DblClick() {
   desktop_.ShowNotice(this,
                       QStringLiteral("本软件使用简单，且为免费软件，不提供技术咨询，谢谢合作！"));
@@ -50,9 +45,9 @@ void Form1::Command2_Click() {
   Text4->setText(text(*amount * perWan));
   const auto payment = number(Text4);
   if (!payment) return ShowFailure(loan::LoanFailure::Overflow);
-  Text5->setText(text(*payment * kMonthsPerYear * (index + 1)));
+  Text5->setText(text(*payment * loan::kMonthsPerYear * (index + 1)));
   const auto total = number(Text5);
   if (!total) return ShowFailure(loan::LoanFailure::Overflow);
-  Text6->setText(text(*total - *amount * kYuanPerWan));
+  Text6->setText(text(*total - *amount * loan::kYuanPerWan));
   Label8->setText(QString::fromStdString(loan::TitleLine(Text1->text().toStdString(), index)));
 }

@@ -309,11 +309,9 @@ class FakeWorksheet final : public FakeObject {
                const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
     if (arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
     const std::string address = Text(arguments[0]);
-    const auto area = sheet::ParseAddress(address);
+    const auto area =
+        member == L"Columns" ? sheet::ParseColumns(address) : sheet::ParseAddress(address);
     if (!area) return DISP_E_EXCEPTION;
-    if (member == L"Columns" && (area->firstRow != 1 || area->lastRow != sheet::kMaxRow)) {
-      return DISP_E_EXCEPTION;
-    }
     return Return(new FakeRange(record_, address, *area), result);
   }
 };

@@ -1,11 +1,11 @@
-#include "decimal_digits.h"
+#include "calc/decimal_digits.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace loan {
+namespace calc {
 
 namespace {
 constexpr int kReliableDigits = 15;
@@ -85,4 +85,4 @@ std::string DecimalDigits::FractionDigits(int count) const {
   return fraction;
 }
 
-}  // namespace loan
+}  // namespace calc

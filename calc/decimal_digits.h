@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace loan {
+namespace calc {
 
 // A finite double as a person reads it: its shortest decimal form, then at most 15 significant
 // digits, since that is all a double holds reliably. Rounding is half away from zero on these
@@ -34,4 +34,4 @@ class DecimalDigits {
   int pointPosition_ = 0;  // digits before the decimal point; may be negative or past the end
 };
 
-}  // namespace loan
+}  // namespace calc

@@ -1,8 +1,8 @@
-#include "integer_power.h"
+#include "calc/integer_power.h"
 
 #include <cmath>
 
-namespace loan {
+namespace calc {
 
 namespace {
 
@@ -33,4 +33,4 @@ double IntegerPower(double base, int exponent) {
   return result.high + result.low;
 }
 
-}  // namespace loan
+}  // namespace calc

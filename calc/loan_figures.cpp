@@ -1,20 +1,20 @@
-#include "loan_figures.h"
+#include "calc/loan_figures.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "integer_power.h"
-#include "number_reading.h"
-#include "number_texts.h"
-#include "title_line.h"
+#include "calc/integer_power.h"
+#include "calc/number_reading.h"
+#include "calc/number_texts.h"
+#include "calc/title_line.h"
 
-namespace loan {
+namespace calc {
 
 LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
                                const std::string& rateText, const NumberConventions& conventions) {
-  const auto amount = Num(amountText, conventions);
+  const auto amount = ReadNumber(amountText, conventions);
   if (!amount) return LoanFailure::AmountNotANumber;
-  const auto rate = Num(rateText, conventions);
+  const auto rate = ReadNumber(rateText, conventions);
   if (!rate) return LoanFailure::RateNotANumber;
   if (termIndex < 0 || termIndex >= kTermCount) return LoanFailure::TermOutOfRange;
 
@@ -31,12 +31,12 @@ LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
   // The texts hold 15 significant digits, so a value at the edge of the range can round past it.
   LoanFigures figures;
   figures.paymentPlainText = PlainText(payment, conventions);
-  const auto plainPayment = Num(figures.paymentPlainText, conventions);
+  const auto plainPayment = ReadNumber(figures.paymentPlainText, conventions);
   if (!plainPayment) return LoanFailure::Overflow;
   const double total = *plainPayment * kMonthsPerYear * years;
   if (!std::isfinite(total)) return LoanFailure::Overflow;
   figures.totalText = TwoDecimalText(total, conventions);
-  const auto roundedTotal = Num(figures.totalText, conventions);
+  const auto roundedTotal = ReadNumber(figures.totalText, conventions);
   if (!roundedTotal) return LoanFailure::Overflow;
   const double interest = *roundedTotal - *amount * kYuanPerWan;
   if (!std::isfinite(interest)) return LoanFailure::Overflow;
@@ -46,4 +46,4 @@ LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
   return figures;
 }
 
-}  // namespace loan
+}  // namespace calc

@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "number_conventions.h"
+#include "calc/number_conventions.h"
 
-namespace loan {
+namespace calc {
 
 constexpr int kTermCount = 30;  // terms of 1 to 30 years, indexed 0 to 29
 constexpr int kMonthsPerYear = 12;
@@ -36,4 +36,4 @@ LoanOutcome ComputeLoanFigures(const std::string& amountText, int termIndex,
                                const std::string& rateText,
                                const NumberConventions& conventions = {});
 
-}  // namespace loan
+}  // namespace calc

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace loan {
+namespace calc {
 
 // Where the minus sign of a negative number stands, as regional settings describe it.
 enum class NegativeForm {
@@ -26,4 +26,4 @@ struct NumberConventions {
   bool leadingZero = true;
 };
 
-}  // namespace loan
+}  // namespace calc

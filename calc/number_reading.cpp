@@ -1,11 +1,11 @@
-#include "number_reading.h"
+#include "calc/number_reading.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
 
-namespace loan {
+namespace calc {
 
 namespace {
 
@@ -95,7 +95,7 @@ bool ScanExponent(Scanner& scanner, const NumberConventions& c, Mantissa& m) {
 
 }  // namespace
 
-std::optional<double> Num(std::string_view text, const NumberConventions& conventions) {
+std::optional<double> ReadNumber(std::string_view text, const NumberConventions& conventions) {
   Scanner scanner(text);
   scanner.TrimBlanks();
   const auto negative = TakeSign(scanner, conventions);
@@ -129,4 +129,4 @@ std::optional<double> Num(std::string_view text, const NumberConventions& conven
   return *negative ? -value : value;
 }
 
-}  // namespace loan
+}  // namespace calc

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include "number_conventions.h"
+#include "calc/number_conventions.h"
 
-namespace loan {
+namespace calc {
 
 // Reads a number as the user types it: blanks around it, a sign (leading, trailing, or
 // parentheses), group separators between integer digits, a fraction and an exponent.
 // Empty when the text is not a number or lies beyond the double range.
-std::optional<double> Num(std::string_view text, const NumberConventions& conventions = {});
+std::optional<double> ReadNumber(std::string_view text, const NumberConventions& conventions = {});
 
-}  // namespace loan
+}  // namespace calc

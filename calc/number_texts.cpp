@@ -1,12 +1,12 @@
-#include "number_texts.h"
+#include "calc/number_texts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "decimal_digits.h"
+#include "calc/decimal_digits.h"
 
-namespace loan {
+namespace calc {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::string CurrencyText(double value, const NumberConventions& conventions) {
   return number.IsNegative() ? conventions.minusSign + magnitude : magnitude;
 }
 
-}  // namespace loan
+}  // namespace calc

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "number_conventions.h"
+#include "calc/number_conventions.h"
 
-namespace loan {
+namespace calc {
 
 // The text forms in which the program writes numbers. A non-finite value gives an empty text.
 
@@ -21,4 +21,4 @@ std::string DisplayText(double value, const NumberConventions& conventions = {})
 // The fullwidth yen sign, then two decimals grouped by thousands: ￥8,533.73, -￥5.00.
 std::string CurrencyText(double value, const NumberConventions& conventions = {});
 
-}  // namespace loan
+}  // namespace calc

@@ -1,8 +1,8 @@
-#include "term_rate_table.h"
+#include "calc/term_rate_table.h"
 
-#include "number_reading.h"
+#include "calc/number_reading.h"
 
-namespace loan {
+namespace calc {
 
 std::variant<TermRateTable, LoanFailure> FillTermRateTable(const std::string& rateText,
                                                            const NumberConventions& conventions) {
@@ -11,9 +11,9 @@ std::variant<TermRateTable, LoanFailure> FillTermRateTable(const std::string& ra
     const auto outcome = ComputeLoanFigures("1", years - 1, rateText, conventions);
     if (const auto* failure = std::get_if<LoanFailure>(&outcome)) return *failure;
     table[static_cast<std::size_t>(years)] =
-        *Num(std::get<LoanFigures>(outcome).paymentPlainText, conventions);
+        *ReadNumber(std::get<LoanFigures>(outcome).paymentPlainText, conventions);
   }
   return table;
 }
 
-}  // namespace loan
+}  // namespace calc

@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-#include "loan_figures.h"
-#include "number_conventions.h"
+#include "calc/loan_figures.h"
+#include "calc/number_conventions.h"
 
-namespace loan {
+namespace calc {
 
 // The monthly payment per 万 for each term, indexed by its years 1 to 30 (entry 0 is unused).
 using TermRateTable = std::array<double, kTermCount + 1>;
@@ -16,4 +16,4 @@ using TermRateTable = std::array<double, kTermCount + 1>;
 std::variant<TermRateTable, LoanFailure> FillTermRateTable(
     const std::string& rateText, const NumberConventions& conventions = {});
 
-}  // namespace loan
+}  // namespace calc

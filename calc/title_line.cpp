@@ -1,9 +1,9 @@
-#include "title_line.h"
+#include "calc/title_line.h"
 
-namespace loan {
+namespace calc {
 
 std::string TitleLine(const std::string& amountText, int termIndex) {
   return amountText + " 万 " + std::to_string(termIndex + 1) + " 年还款表";
 }
 
-}  // namespace loan
+}  // namespace calc

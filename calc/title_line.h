@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace loan {
+namespace calc {
 
 // "10 万 10 年还款表": the amount text exactly as typed, then the years of the term.
 std::string TitleLine(const std::string& amountText, int termIndex);
 
-}  // namespace loan
+}  // namespace calc

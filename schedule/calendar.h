@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cell_value.h"
+#include "sheet/cell_value.h"
 
 namespace schedule {
 

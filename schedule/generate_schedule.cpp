@@ -1,13 +1,13 @@
-#include "generate_schedule.h"
+#include "schedule/generate_schedule.h"
 
-#include "loan_figures.h"
-#include "schedule_sheet.h"
-#include "title_line.h"
+#include "calc/loan_figures.h"
+#include "calc/title_line.h"
+#include "schedule/schedule_sheet.h"
 
 namespace schedule {
 
 void GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,
-                      const loan::NumberConventions& conventions) {
+                      const calc::NumberConventions& conventions, sheet::ReasonLog& log) {
   window.ShowTitleLine("正在生成还款表，请稍候……");
   window.OpenMakerWebPage();
 
@@ -16,22 +16,23 @@ void GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,
   const auto workbooks = application ? application->Workbooks() : nullptr;
   const auto workbook = workbooks ? workbooks->Add() : nullptr;
   auto worksheet = workbook ? workbook->Worksheets(1) : nullptr;
+  if (!worksheet) log.Note("Schedule: there is no worksheet, so every step on it is skipped");
 
-  ScheduleSheet sheet(worksheet.get(), window, conventions);
+  ScheduleSheet sheet(worksheet.get(), window, conventions, log);
   sheet.MergeTitleAndSummaryCells();
   sheet.WriteTitleAndSummary();
   sheet.WriteHeadings();
   sheet.SetColumnWidths();
   sheet.SetCurrencyColumns();
   sheet.WriteStartingRow();
-  const int months = (window.TermIndex() + 1) * loan::kMonthsPerYear;
+  const int months = (window.TermIndex() + 1) * calc::kMonthsPerYear;
   sheet.WriteMonthlyRows(months);
   sheet.WriteClosingLines(months);
   sheet.SetTitleFont();
 
   if (application) application->SetVisible(true);
   worksheet.reset();
-  window.ShowTitleLine(loan::TitleLine(window.AmountText(), window.TermIndex()));
+  window.ShowTitleLine(calc::TitleLine(window.AmountText(), window.TermIndex()));
 }
 
 }  // namespace schedule

@@ -1,13 +1,14 @@
-#include "schedule_sheet.h"
+#include "schedule/schedule_sheet.h"
 
 #include <array>
 #include <utility>
 
-#include "calendar.h"
-#include "loan_figures.h"
-#include "number_reading.h"
-#include "number_texts.h"
-#include "title_line.h"
+#include "calc/loan_figures.h"
+#include "calc/number_reading.h"
+#include "calc/number_texts.h"
+#include "calc/title_line.h"
+#include "schedule/calendar.h"
+#include "sheet/sheet_address.h"
 
 namespace schedule {
 
@@ -40,15 +41,34 @@ constexpr const char* kCurrencyFormat = "￥#,##0.00_);[红色](￥#,##0.00)";
 }  // namespace
 
 ScheduleSheet::ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,
-                             const loan::NumberConventions& conventions)
-    : worksheet_(worksheet), window_(window), conventions_(conventions) {}
+                             const calc::NumberConventions& conventions, sheet::ReasonLog& log)
+    : worksheet_(worksheet), window_(window), conventions_(conventions), log_(log) {}
 
 void ScheduleSheet::Write(int row, int column, const sheet::CellValue& value) {
   if (worksheet_) worksheet_->SetCells(row, column, value);
 }
 
-void ScheduleSheet::WriteNumber(int row, int column, std::optional<double> value) {
-  if (value) Write(row, column, *value);
+void ScheduleSheet::WriteNumber(int row, int column, std::optional<double> value,
+                                const char* missing) {
+  if (value) return Write(row, column, *value);
+  if (worksheet_) {
+    log_.Note("Schedule: " + sheet::AddressOf({row, column, row, column}) +
+              " is left out: " + missing);
+  }
+}
+
+void ScheduleSheet::WriteCurrency(int row, int column, std::optional<double> value,
+                                  const char* missing) {
+  if (value) return Write(row, column, calc::CurrencyText(*value, conventions_));
+  WriteNumber(row, column, std::nullopt, missing);
+}
+
+std::optional<double> ScheduleSheet::FieldNumber(const std::string& text, const char* field) {
+  const auto number = calc::ReadNumber(text, conventions_);
+  if (!number && worksheet_) {
+    log_.Note("Schedule: the " + std::string(field) + " \"" + text + "\" is not a number");
+  }
+  return number;
 }
 
 std::optional<double> ScheduleSheet::Read(int row, int column) {
@@ -71,25 +91,23 @@ void ScheduleSheet::MergeTitleAndSummaryCells() {
 }
 
 void ScheduleSheet::WriteTitleAndSummary() {
-  const auto writeCurrency = [&](int row, int column, std::optional<double> value) {
-    if (value) Write(row, column, loan::CurrencyText(*value, conventions_));
-  };
-  const auto number = [&](const std::string& text) { return loan::Num(text, conventions_); };
+  constexpr const char* kNoNumber = "its field holds no number";
 
   Write(1, kColumnA,
-        std::string(17, ' ') + loan::TitleLine(window_.AmountText(), window_.TermIndex()) +
+        std::string(17, ' ') + calc::TitleLine(window_.AmountText(), window_.TermIndex()) +
             "   Varnelo软件提供");
   Write(2, kColumnA, "月利率: " + window_.RateText());
   Write(2, kColumnC, std::string("月供金额"));
-  writeCurrency(2, kColumnD, number(window_.PaymentText()));
+  WriteCurrency(2, kColumnD, FieldNumber(window_.PaymentText(), "payment field"), kNoNumber);
   Write(2, kColumnE, std::string("总利息"));
-  writeCurrency(2, kColumnF, number(window_.InterestText()));
+  WriteCurrency(2, kColumnF, FieldNumber(window_.InterestText(), "interest field"), kNoNumber);
   Write(2, kColumnG, std::string("贷款金额"));
-  const auto amount = number(window_.AmountText());
-  writeCurrency(2, kColumnH, amount ? std::optional(*amount * loan::kYuanPerWan) : std::nullopt);
+  const auto amount = FieldNumber(window_.AmountText(), "amount field");
+  WriteCurrency(2, kColumnH, amount ? std::optional(*amount * calc::kYuanPerWan) : std::nullopt,
+                kNoNumber);
   Write(3, kColumnA, "年限: " + window_.TermEntryText());
   Write(3, kColumnG, std::string("总还款金额"));
-  writeCurrency(3, kColumnH, number(window_.TotalText()));
+  WriteCurrency(3, kColumnH, FieldNumber(window_.TotalText(), "total field"), kNoNumber);
 }
 
 void ScheduleSheet::WriteHeadings() {
@@ -117,9 +135,10 @@ void ScheduleSheet::SetCurrencyColumns() {
 void ScheduleSheet::WriteStartingRow() {
   Write(kStartingRow, kColumnA, 0.0);
   Write(kStartingRow, kColumnB, window_.Today());
-  const auto amount = loan::Num(window_.AmountText(), conventions_);
+  const auto amount = FieldNumber(window_.AmountText(), "amount field");
   WriteNumber(kStartingRow, kColumnC,
-              amount ? std::optional(*amount * loan::kYuanPerWan) : std::nullopt);
+              amount ? std::optional(*amount * calc::kYuanPerWan) : std::nullopt,
+              "the amount field holds no number");
   for (int column = kColumnD; column <= kColumnH; ++column) Write(kStartingRow, column, 0.0);
 }
 
@@ -143,15 +162,17 @@ void ScheduleSheet::WriteMonth(int i, int k) {
 
   Write(i, kColumnA, static_cast<double>(k));
   Write(i, kColumnB, AddMonths(window_.Today(), k));
-  WriteNumber(i, kColumnC, difference(i - 1, kColumnC, i - 1, kColumnF));
+  constexpr const char* kNoNumber = "a cell it is computed from holds no number";
+  WriteNumber(i, kColumnC, difference(i - 1, kColumnC, i - 1, kColumnF), kNoNumber);
   const auto balance = Read(i, kColumnC);
-  const auto rate = loan::Num(window_.RateText(), conventions_);
-  WriteNumber(i, kColumnD, balance && rate ? std::optional(*balance * *rate / 100) : std::nullopt);
-  WriteNumber(i, kColumnE, sum(i - 1, kColumnE, i, kColumnD));
-  WriteNumber(i, kColumnF, difference(kPaymentRow, kColumnD, i, kColumnD));
-  WriteNumber(i, kColumnG, sum(i - 1, kColumnG, i, kColumnF));
+  const auto rate = FieldNumber(window_.RateText(), "rate field");
+  WriteNumber(i, kColumnD, balance && rate ? std::optional(*balance * *rate / 100) : std::nullopt,
+              kNoNumber);
+  WriteNumber(i, kColumnE, sum(i - 1, kColumnE, i, kColumnD), kNoNumber);
+  WriteNumber(i, kColumnF, difference(kPaymentRow, kColumnD, i, kColumnD), kNoNumber);
+  WriteNumber(i, kColumnG, sum(i - 1, kColumnG, i, kColumnF), kNoNumber);
   const auto payment = Read(kPaymentRow, kColumnD);
-  WriteNumber(i, kColumnH, payment ? std::optional(*payment * k) : std::nullopt);
+  WriteNumber(i, kColumnH, payment ? std::optional(*payment * k) : std::nullopt, kNoNumber);
 }
 
 void ScheduleSheet::WriteMonthlyRows(int months) {

@@ -2,20 +2,21 @@
 
 #include <string>
 
-#include "number_conventions.h"
-#include "schedule_window.h"
-#include "spreadsheet.h"
+#include "calc/number_conventions.h"
+#include "schedule/schedule_window.h"
+#include "sheet/reason_log.h"
+#include "sheet/spreadsheet.h"
 
 // The repayment schedule sheet: a merged title, a summary of the window's figures, column
 // headings, a starting row, a row per month computed by reading back the sheet's own cells, and
 // two closing lines. Each write is a step of its own: one that fails, or whose input does not
-// read as a number, is passed over and the rest goes on.
+// read as a number, is passed over with its reason in the log, and the rest goes on.
 namespace schedule {
 
 class ScheduleSheet {
  public:
   ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,
-                const loan::NumberConventions& conventions);
+                const calc::NumberConventions& conventions, sheet::ReasonLog& log);
 
   void MergeTitleAndSummaryCells();
   void WriteTitleAndSummary();
@@ -30,13 +31,17 @@ class ScheduleSheet {
 
  private:
   void Write(int row, int column, const sheet::CellValue& value);
-  void WriteNumber(int row, int column, std::optional<double> value);
+  // Leaves the cell out, saying why, when there is no value.
+  void WriteNumber(int row, int column, std::optional<double> value, const char* missing);
+  void WriteCurrency(int row, int column, std::optional<double> value, const char* missing);
+  std::optional<double> FieldNumber(const std::string& text, const char* field);
   std::optional<double> Read(int row, int column);
   void WriteMonth(int row, int k);
 
   sheet::XlWorksheet* worksheet_;
   ScheduleWindow& window_;
-  const loan::NumberConventions& conventions_;
+  const calc::NumberConventions& conventions_;
+  sheet::ReasonLog& log_;
 };
 
 }  // namespace schedule

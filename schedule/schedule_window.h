@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cell_value.h"
+#include "sheet/cell_value.h"
 
 namespace schedule {
 

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace window {
+
 // What the window asks of the desktop beyond its own widgets. Tests put a recording stand-in in
 // its place, since an offscreen session has no browser and a modal box would block them.
 class DesktopServices {
@@ -19,3 +21,5 @@ class DesktopServices {
   virtual QString ProgramFolder() = 0;
   virtual QDate Today() = 0;
 };
+
+}  // namespace window

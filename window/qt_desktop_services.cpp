@@ -1,15 +1,16 @@
-#include "qt_desktop_services.h"
+#include "window/qt_desktop_services.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 
-#include "notice_title.h"
+#include "desktop/web_page.h"
+#include "window/notice_title.h"
 
-void QtDesktopServices::OpenUrl(const QString& address) {
-  QDesktopServices::openUrl(QUrl(address));
-}
+namespace window {
+
+QtDesktopServices::QtDesktopServices(sheet::ReasonLog& log) : log_(log) {}
+
+void QtDesktopServices::OpenUrl(const QString& address) { desktop::OpenWebPage(address, log_); }
 
 void QtDesktopServices::ShowNotice(QWidget* parent, const QString& text) {
   // Before the window is first shown, the box stands on its own in the middle of the screen.
@@ -22,3 +23,5 @@ void QtDesktopServices::ShowNotice(QWidget* parent, const QString& text) {
 QString QtDesktopServices::ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
 QDate QtDesktopServices::Today() { return QDate::currentDate(); }
+
+}  // namespace window

@@ -3,20 +3,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "form1.h"
-#include "number_reading.h"
+#include "calc/number_reading.h"
+#include "window/calculator_window.h"
+
+namespace window {
 
 namespace {
 
-QString FailureMessage(loan::LoanFailure failure) {
+QString FailureMessage(calc::LoanFailure failure) {
   switch (failure) {
-    case loan::LoanFailure::AmountNotANumber:
+    case calc::LoanFailure::AmountNotANumber:
       return QStringLiteral("请输入有效的借款金额");
-    case loan::LoanFailure::RateNotANumber:
+    case calc::LoanFailure::RateNotANumber:
       return QStringLiteral("请输入有效的月利率");
-    case loan::LoanFailure::TermOutOfRange:
+    case calc::LoanFailure::TermOutOfRange:
       return QStringLiteral("请选择借款年限");
-    case loan::LoanFailure::Overflow:
+    case calc::LoanFailure::Overflow:
       break;
   }
   return QStringLiteral("数值过大，无法计算");
@@ -24,38 +26,40 @@ QString FailureMessage(loan::LoanFailure failure) {
 
 }  // namespace
 
-void Form1::Recalculate() {
-  const auto outcome = loan::ComputeLoanFigures(Text1->text().toStdString(), Combo1->currentIndex(),
-                                                Text3->text().toStdString(), conventions_);
-  if (const auto* figures = std::get_if<loan::LoanFigures>(&outcome)) {
+void CalculatorWindow::Recalculate() {
+  const auto outcome =
+      calc::ComputeLoanFigures(amountEdit_->text().toStdString(), termList_->currentIndex(),
+                               rateEdit_->text().toStdString(), conventions_);
+  if (const auto* figures = std::get_if<calc::LoanFigures>(&outcome)) {
     ShowFigures(*figures);
   } else {
-    ShowFailure(std::get<loan::LoanFailure>(outcome));
+    ShowFailure(std::get<calc::LoanFailure>(outcome));
   }
 }
 
-void Form1::ShowFigures(const loan::LoanFigures& figures) {
-  MarkInput(Text1, true);
-  MarkInput(Text3, true);
-  Text4->setText(QString::fromStdString(figures.paymentPlainText));
-  Text5->setText(QString::fromStdString(figures.totalText));
-  Text6->setText(QString::fromStdString(figures.interestText));
-  Label8->setText(QString::fromStdString(figures.titleLine));
-  Text4->setText(QString::fromStdString(figures.paymentDisplayText));
+void CalculatorWindow::ShowFigures(const calc::LoanFigures& figures) {
+  MarkInput(amountEdit_, true);
+  MarkInput(rateEdit_, true);
+  paymentEdit_->setText(QString::fromStdString(figures.paymentPlainText));
+  totalEdit_->setText(QString::fromStdString(figures.totalText));
+  interestEdit_->setText(QString::fromStdString(figures.interestText));
+  titleLine_->setText(QString::fromStdString(figures.titleLine));
+  paymentEdit_->setText(QString::fromStdString(figures.paymentDisplayText));
 }
 
 // Typing passes through texts that are no numbers yet, so a failure is shown calmly: the figures
 // give way to a hint in the title line, and the input that does not read is marked.
-void Form1::ShowFailure(loan::LoanFailure failure) {
-  MarkInput(Text1, loan::Num(Text1->text().toStdString(), conventions_).has_value());
-  MarkInput(Text3, loan::Num(Text3->text().toStdString(), conventions_).has_value());
-  Text4->clear();
-  Text5->clear();
-  Text6->clear();
-  Label8->setText(FailureMessage(failure));
+void CalculatorWindow::ShowFailure(calc::LoanFailure failure) {
+  MarkInput(amountEdit_,
+            calc::ReadNumber(amountEdit_->text().toStdString(), conventions_).has_value());
+  MarkInput(rateEdit_, calc::ReadNumber(rateEdit_->text().toStdString(), conventions_).has_value());
+  paymentEdit_->clear();
+  totalEdit_->clear();
+  interestEdit_->clear();
+  titleLine_->setText(FailureMessage(failure));
 }
 
-void Form1::MarkInput(QLineEdit* input, bool readsAsNumber) {
+void CalculatorWindow::MarkInput(QLineEdit* input, bool readsAsNumber) {
   if (readsAsNumber) {
     input->setPalette(QPalette());
     input->setToolTip(QString());
@@ -67,3 +71,5 @@ void Form1::MarkInput(QLineEdit* input, bool readsAsNumber) {
   input->setPalette(marked);
   input->setToolTip(QStringLiteral("这不是有效的数字"));
 }
+
+}  // namespace window

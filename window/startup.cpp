@@ -5,31 +5,35 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "desktop_services.h"
-#include "form1.h"
-#include "maker_web_address.h"
-#include "spreadsheet.h"
-#include "title_line.h"
-#include "usage_notes_file.h"
+#include "calc/title_line.h"
+#include "desktop/usage_notes_file.h"
+#include "sheet/spreadsheet.h"
+#include "window/calculator_window.h"
+#include "window/desktop_services.h"
+#include "window/maker_web_address.h"
 
-void Form1::Load() {
+namespace window {
+
+void CalculatorWindow::Load() {
   // The notes are a courtesy: without a writable folder the program goes on without them.
-  WriteUsageNotesFile(desktop_.ProgramFolder(), Text2->toPlainText());
+  desktop::WriteUsageNotesFile(desktop_.ProgramFolder(), aboutBox_->toPlainText(), log_);
 
-  if (!sheet::IsEXCELInstalled(spreadsheet_)) {
+  if (!sheet::SpreadsheetIsInstalled(spreadsheet_)) {
     desktop_.ShowNotice(this, QStringLiteral("您没有安装OFFICE中的EXCEL，不能使用生成还款表"));
-    Command1->setEnabled(false);
+    scheduleButton_->setEnabled(false);
   }
 
   makerWebAddress_ = QString::fromUtf8(kMakerWebAddress);
 
-  for (int years = 1; years <= loan::kTermCount; ++years) {
-    Combo1->addItem(QString::number(years) + QStringLiteral("年"));
+  for (int years = 1; years <= calc::kTermCount; ++years) {
+    termList_->addItem(QString::number(years) + QStringLiteral("年"));
   }
-  Combo1->setCurrentIndex(0);
-  Combo1_Click();
+  termList_->setCurrentIndex(0);
+  OnTermChosen();
 
-  Label8->setText(
-      QString::fromStdString(loan::TitleLine(Text1->text().toStdString(), Combo1->currentIndex())));
-  Text1->setFocus();
+  titleLine_->setText(QString::fromStdString(
+      calc::TitleLine(amountEdit_->text().toStdString(), termList_->currentIndex())));
+  amountEdit_->setFocus();
 }
+
+}  // namespace window

@@ -1,6 +1,8 @@
-#include "twips.h"
+#include "window/twips.h"
 
 #include <QtMath>
+
+namespace window {
 
 namespace {
 constexpr double kTwipsPerInch = 1440;
@@ -12,3 +14,5 @@ QRect TwipsToPixels(int left, int top, int width, int height, int logicalDpi) {
   };
   return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
+
+}  // namespace window

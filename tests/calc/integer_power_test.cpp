@@ -1,10 +1,10 @@
-#include "integer_power.h"
+#include "calc/integer_power.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace loan {
+namespace calc {
 namespace {
 
 struct PowerCase {
@@ -38,4 +38,4 @@ TEST(IntegerPower, EdgesOfTheRange) {
 }
 
 }  // namespace
-}  // namespace loan
+}  // namespace calc

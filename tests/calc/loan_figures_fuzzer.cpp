@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "loan_figures.h"
-#include "number_reading.h"
-#include "number_texts.h"
+#include "calc/loan_figures.h"
+#include "calc/number_reading.h"
+#include "calc/number_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -19,15 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       split == std::string::npos ? std::string("0.3675") : rest.substr(split + 1);
 
   // Past 1e308 the 15 significant digits of a text may round beyond the double range.
-  if (const auto value = loan::Num(amount); value && *value < 1e308 && *value > -1e308) {
-    if (!loan::Num(loan::PlainText(*value)) || !loan::Num(loan::DisplayText(*value))) {
+  if (const auto value = calc::ReadNumber(amount); value && *value < 1e308 && *value > -1e308) {
+    if (!calc::ReadNumber(calc::PlainText(*value)) ||
+        !calc::ReadNumber(calc::DisplayText(*value))) {
       __builtin_trap();
     }
   }
-  const auto outcome = loan::ComputeLoanFigures(amount, termIndex, rate);
-  if (const auto* figures = std::get_if<loan::LoanFigures>(&outcome)) {
-    if (!loan::Num(figures->paymentDisplayText) || !loan::Num(figures->totalText) ||
-        !loan::Num(figures->interestText)) {
+  const auto outcome = calc::ComputeLoanFigures(amount, termIndex, rate);
+  if (const auto* figures = std::get_if<calc::LoanFigures>(&outcome)) {
+    if (!calc::ReadNumber(figures->paymentDisplayText) || !calc::ReadNumber(figures->totalText) ||
+        !calc::ReadNumber(figures->interestText)) {
       __builtin_trap();
     }
   }

@@ -1,8 +1,8 @@
-#include "loan_figures.h"
+#include "calc/loan_figures.h"
 
 #include <gtest/gtest.h>
 
-namespace loan {
+namespace calc {
 namespace {
 
 struct WorkedResult {
@@ -47,13 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative rate runs through the same formula.
         WorkedResult{"10", 0, "-0.5", "8064.98871514136", "8,064.99", "96779.86", "-3220.14"}));
 
-INSTANTIATE_TEST_SUITE_P(InterestFree, WorkedResults,
-                         testing::Values(WorkedResult{"12", 0, "0", "10000", "10,000.00",
-                                                      "120000.00", "0.00"},
-                                         WorkedResult{"10", 2, "0.", "2777.77777777778", "2,777.78",
-                                                      "100000.00", "0.00"},
-                                         WorkedResult{"10", 29, "0.000", "277.777777777778",
-                                                      "277.78", "100000.00", "0.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    InterestFree, WorkedResults,
+    testing::Values(
+        WorkedResult{"12", 0, "0", "10000", "10,000.00", "120000.00", "0.00"},
+        WorkedResult{"10", 2, "0.", "2777.77777777778", "2,777.78", "100000.00", "0.00"},
+        WorkedResult{"10", 29, "0.000", "277.777777777778", "277.78", "100000.00", "0.00"},
+        // Too small to move 1 + rate off 1.
+        WorkedResult{"12", 0, "1e-20", "10000", "10,000.00", "120000.00", "0.00"}));
 
 TEST(ComputeLoanFigures, TitleLineRepeatsTheAmountTextAsTyped) {
   const auto outcome = ComputeLoanFigures(" 1,000", 9, "0.3675");
@@ -108,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingInput{"10", 29, "1e10", LoanFailure::Overflow}));
 
 }  // namespace
-}  // namespace loan
+}  // namespace calc

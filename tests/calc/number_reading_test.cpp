@@ -1,12 +1,12 @@
-#include "number_reading.h"
+#include "calc/number_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "number_texts.h"
+#include "calc/number_texts.h"
 
-namespace loan {
+namespace calc {
 namespace {
 
 struct Reading {
@@ -20,7 +20,7 @@ class ChineseReadings : public testing::TestWithParam<Reading> {};
 
 TEST_P(ChineseReadings, ReadAsThePersonMeantOrNotAtAll) {
   const auto& [text, expected] = GetParam();
-  const auto value = Num(text);
+  const auto value = ReadNumber(text);
   ASSERT_EQ(value.has_value(), expected.has_value());
   if (expected) {
     EXPECT_DOUBLE_EQ(*value, *expected);
@@ -33,12 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"\xE3\x80\x80"
                             "5\xE3\x80\x80",
                             5},
-                    Reading{"1,000", 1000}, Reading{"1,000,000.5", 1000000.5},
-                    Reading{"8,533.73", 8533.73}, Reading{".5", 0.5}, Reading{"5.", 5},
-                    Reading{"-10", -10}, Reading{"- 10", -10}, Reading{"+3", 3}, Reading{"(2)", -2},
-                    Reading{"2-", -2}, Reading{"1e3", 1000}, Reading{"1.5E-2", 0.015},
-                    Reading{"1.23456789012346E+17", 1.23456789012346e17}, Reading{"00012", 12},
-                    Reading{"-0", 0}, Reading{"1e-400", 0},
+                    // Pasted from a web page, with a no-break space at the end.
+                    Reading{"10\xC2\xA0", 10}, Reading{"1,000", 1000},
+                    Reading{"1,000,000.5", 1000000.5}, Reading{"8,533.73", 8533.73},
+                    Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"-10", -10}, Reading{"- 10", -10},
+                    Reading{"+3", 3}, Reading{"(2)", -2}, Reading{"2-", -2}, Reading{"1e3", 1000},
+                    Reading{"1.5E-2", 0.015}, Reading{"1.23456789012346E+17", 1.23456789012346e17},
+                    Reading{"00012", 12}, Reading{"-0", 0}, Reading{"1e-400", 0},
                     Reading{"0." + std::string(400, '0') + "1", 0},
                     Reading{"1" + std::string(300, '0'), 1e300}));
 
@@ -52,26 +53,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"1 0", {}}, Reading{"１０", {}}, Reading{"1e400", {}},
                     Reading{"1" + std::string(400, '0'), {}}, Reading{std::string("1\0", 2), {}}));
 
-TEST(Num, ReadsGermanConventions) {
+TEST(ReadNumber, ReadsGermanConventions) {
   NumberConventions german;
   german.decimalPoint = ",";
   german.groupSeparator = ".";
-  EXPECT_EQ(Num("1.000,5", german), 1000.5);
-  EXPECT_EQ(Num("0,3675", german), 0.3675);
-  EXPECT_EQ(Num("0.3675", german), 3675);  // the point groups digits there
+  EXPECT_EQ(ReadNumber("1.000,5", german), 1000.5);
+  EXPECT_EQ(ReadNumber("0,3675", german), 0.3675);
+  EXPECT_EQ(ReadNumber("0.3675", german), 3675);  // the point groups digits there
 }
 
-TEST(Num, ReadsBackEveryTextFormItWrites) {
+TEST(ReadNumber, ReadsBackEveryTextFormItWrites) {
   for (const double value : {8533.73451499121, -2404.81, 0.00001, 1.5e-7, 123456789.125, 1e200}) {
-    const double plain = *Num(PlainText(value));
+    const double plain = *ReadNumber(PlainText(value));
     EXPECT_NEAR(plain, value, std::abs(value) * 1e-14);
-    EXPECT_NEAR(*Num(DisplayText(value)), value, 0.005 + std::abs(value) * 1e-14);
-    EXPECT_NEAR(*Num(TwoDecimalText(value)), value, 0.005 + std::abs(value) * 1e-14);
+    EXPECT_NEAR(*ReadNumber(DisplayText(value)), value, 0.005 + std::abs(value) * 1e-14);
+    EXPECT_NEAR(*ReadNumber(TwoDecimalText(value)), value, 0.005 + std::abs(value) * 1e-14);
   }
   NumberConventions trailing;
   trailing.negativeForm = NegativeForm::TrailingSpaceMinus;
-  EXPECT_EQ(Num(DisplayText(-1234.5, trailing), trailing), -1234.5);
+  EXPECT_EQ(ReadNumber(DisplayText(-1234.5, trailing), trailing), -1234.5);
 }
 
 }  // namespace
-}  // namespace loan
+}  // namespace calc

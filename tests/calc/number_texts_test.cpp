@@ -1,10 +1,10 @@
-#include "number_texts.h"
+#include "calc/number_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace loan {
+namespace calc {
 namespace {
 
 struct FormCase {
@@ -145,4 +145,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ConventionCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace loan
+}  // namespace calc

@@ -1,8 +1,8 @@
-#include "term_rate_table.h"
+#include "calc/term_rate_table.h"
 
 #include <gtest/gtest.h>
 
-namespace loan {
+namespace calc {
 namespace {
 
 TEST(TermRateTable, HoldsThePaymentPerWanForEachTerm) {
@@ -27,4 +27,4 @@ TEST(TermRateTable, UnreadableRateIsAFailure) {
 }
 
 }  // namespace
-}  // namespace loan
+}  // namespace calc

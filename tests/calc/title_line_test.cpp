@@ -1,8 +1,8 @@
-#include "title_line.h"
+#include "calc/title_line.h"
 
 #include <gtest/gtest.h>
 
-namespace loan {
+namespace calc {
 namespace {
 
 struct TitleCase {
@@ -27,4 +27,4 @@ INSTANTIATE_TEST_SUITE_P(Examples, TitleLines,
                                          TitleCase{"", 0, " 万 1 年还款表"}));
 
 }  // namespace
-}  // namespace loan
+}  // namespace calc

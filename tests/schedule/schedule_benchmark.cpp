@@ -5,43 +5,27 @@
 
 #include <filesystem>
 
-#include "fake_schedule_window.h"
-#include "generate_schedule.h"
-#include "in_process_spreadsheet.h"
-#include "xlsx_writer.h"
+#include "schedule/generate_schedule.h"
+#include "sheet/xlsx/in_process_spreadsheet.h"
+#include "sheet/xlsx/xlsx_writer.h"
+#include "support/fake_schedule_window.h"
+#include "support/fake_spreadsheet_desktop.h"
 
 namespace {
 
-// Hands nothing over when `writeFiles` is off, so that only the filling is measured.
-class BenchmarkDesktop final : public sheet::SpreadsheetDesktop {
+class SilentLog final : public sheet::ReasonLog {
  public:
-  explicit BenchmarkDesktop(bool writeFiles) : writeFiles_(writeFiles) {}
-  ~BenchmarkDesktop() override { std::filesystem::remove_all(folder_); }
-
-  std::optional<sheet::SpreadsheetProgram> FindProgram() override {
-    return sheet::SpreadsheetProgram{{"spreadsheet"}};
-  }
-  std::optional<std::filesystem::path> MakePrivateFolder() override {
-    if (!writeFiles_) return std::nullopt;
-    std::filesystem::create_directories(folder_);
-    return folder_;
-  }
-  bool Open(const sheet::SpreadsheetProgram&, const std::filesystem::path&) override {
-    return true;
-  }
-
- private:
-  bool writeFiles_;
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / "loan-schedule-benchmark";
+  void Note(const std::string&) override {}
 };
 
 void FillSheet(benchmark::State& state) {
-  BenchmarkDesktop desktop(false);
-  sheet::InProcessAutomation automation(desktop, {}, sheet::WriteXlsx);
+  FakeSpreadsheetDesktop desktop(true);
+  desktop.canMakeFolders = false;  // nothing is handed over, so only the filling counts
+  SilentLog log;
+  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
   window.termIndex = static_cast<int>(state.range(0)) - 1;
-  for (auto _ : state) schedule::GenerateSchedule(window, automation, {});
+  for (auto _ : state) schedule::GenerateSchedule(window, automation, {}, log);
   state.SetComplexityN(state.range(0) * 12);
 }
 BENCHMARK(FillSheet)
@@ -51,12 +35,19 @@ BENCHMARK(FillSheet)
     ->Unit(benchmark::kMillisecond);
 
 void PressToHandOver(benchmark::State& state) {
-  BenchmarkDesktop desktop(true);
-  sheet::InProcessAutomation automation(desktop, {}, sheet::WriteXlsx);
+  FakeSpreadsheetDesktop desktop(true);
+  // One folder for every press, so that the files do not pile up while it runs.
+  const auto folder = desktop.MakePrivateFolder();
+  desktop.givenFolder = folder;
+  SilentLog log;
+  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
   window.termIndex = 29;
   window.payment = "501.35";
-  for (auto _ : state) schedule::GenerateSchedule(window, automation, {});
+  for (auto _ : state) {
+    schedule::GenerateSchedule(window, automation, {}, log);
+    desktop.opened.clear();
+  }
 }
 BENCHMARK(PressToHandOver)->Unit(benchmark::kMillisecond);
 

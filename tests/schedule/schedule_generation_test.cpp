@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
-#include "fake_schedule_window.h"
-#include "fake_spreadsheet_desktop.h"
-#include "generate_schedule.h"
-#include "in_process_spreadsheet.h"
-#include "recording_automation.h"
-#include "xlsx_writer.h"
+#include "schedule/generate_schedule.h"
+#include "sheet/xlsx/in_process_spreadsheet.h"
+#include "sheet/xlsx/xlsx_writer.h"
+#include "support/fake_schedule_window.h"
+#include "support/fake_spreadsheet_desktop.h"
+#include "support/recording_automation.h"
+#include "support/recording_log.h"
 
 namespace schedule {
 namespace {
 
 class ScheduleGeneration : public testing::Test {
  protected:
-  void Generate() { GenerateSchedule(window, recorder, {}); }
+  void Generate() { GenerateSchedule(window, recorder, {}, log); }
 
   sheet::CellValue Value(int row, int column) {
     const auto value = recorder.sheet->Cells(row, column);
@@ -41,9 +42,24 @@ class ScheduleGeneration : public testing::Test {
     return static_cast<std::size_t>(std::find(recorder.calls.begin(), recorder.calls.end(), call) -
                                     recorder.calls.begin());
   }
+  // Whether the first call that begins with `first` came before the first that begins with
+  // `second`; false when either is missing.
+  testing::AssertionResult Before(const std::string& first, const std::string& second) {
+    const auto find = [&](const std::string& start) {
+      return std::find_if(recorder.calls.begin(), recorder.calls.end(),
+                          [&](const std::string& call) { return call.starts_with(start); });
+    };
+    const auto a = find(first);
+    const auto b = find(second);
+    if (a == recorder.calls.end()) return testing::AssertionFailure() << first << " is missing";
+    if (b == recorder.calls.end()) return testing::AssertionFailure() << second << " is missing";
+    if (a < b) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << second << " came before " << first;
+  }
 
   FakeSpreadsheetDesktop desktop{true};
-  sheet::InProcessAutomation inner{desktop, {}, sheet::WriteXlsx};
+  RecordingLog log;
+  sheet::xlsx::InProcessAutomation inner{desktop, {}, sheet::xlsx::WriteXlsx, log};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
 };
@@ -190,19 +206,20 @@ TEST_F(ScheduleGeneration, StepsRunInTheirOrder) {
   EXPECT_EQ(summary, summaryOrder);
   EXPECT_EQ(CallsMatching("Cells(2,4)=")[0], "Cells(2,4)=t:￥8,533.73");
 
-  EXPECT_LT(IndexOf("Range(A3:B3).MergeCells=1"), IndexOf(CallsMatching("Cells(1,1)=")[0]));
-  EXPECT_LT(IndexOf(CallsMatching("Cells(3,8)=")[0]), IndexOf("Cells(5,1)=t:期数"));
-  EXPECT_LT(IndexOf("Cells(5,8)=t:累计还款"), IndexOf("Columns(A:A).ColumnWidth=4"));
+  EXPECT_TRUE(Before("Range(A3:B3).MergeCells=1", "Cells(1,1)="));
+  EXPECT_TRUE(Before("Cells(3,8)=", "Cells(5,1)=t:期数"));
+  EXPECT_TRUE(Before("Cells(5,8)=t:累计还款", "Columns(A:A).ColumnWidth=4"));
   EXPECT_EQ(CallsMatching("ColumnWidth").size(), 10u);
   EXPECT_EQ(CallsMatching("ColumnWidth").back(), "Columns(J:J).ColumnWidth=13");
-  EXPECT_LT(IndexOf("Columns(J:J).ColumnWidth=13"),
-            IndexOf("Columns(C:C).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)"));
+  EXPECT_TRUE(Before("Columns(J:J).ColumnWidth=13",
+                     "Columns(C:C).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)"));
   EXPECT_EQ(CallsMatching("NumberFormatLocal").size(), 7u);
-  EXPECT_LT(IndexOf("Columns(I:I).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)"),
-            IndexOf("Cells(6,1)=n:0"));
+  EXPECT_TRUE(
+      Before("Columns(I:I).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)", "Cells(6,1)=n:0"));
 
   // A month reads the sheet as it goes: ten reads and eight writes, columns A to H in order.
   const auto firstOfRow7 = IndexOf("Cells(7,1)=n:1");
+  ASSERT_LE(firstOfRow7 + 18, recorder.calls.size());
   const std::vector<std::string> row7(recorder.calls.begin() + static_cast<long>(firstOfRow7),
                                       recorder.calls.begin() + static_cast<long>(firstOfRow7) + 18);
   EXPECT_EQ(row7, (std::vector<std::string>{
@@ -245,15 +262,18 @@ TEST_F(ScheduleGeneration, EachPressMakesANewWorkbookAndOpensThePageAgain) {
 
 TEST(ScheduleWithoutSpreadsheet, SkipsEveryStepButOpensThePageAndRestoresTheTitle) {
   FakeSpreadsheetDesktop desktop{false};
-  sheet::InProcessAutomation inner{desktop, {}, sheet::WriteXlsx};
+  RecordingLog log;
+  sheet::xlsx::InProcessAutomation inner{desktop, {}, sheet::xlsx::WriteXlsx, log};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
-  GenerateSchedule(window, recorder, {});
+  GenerateSchedule(window, recorder, {}, log);
   EXPECT_EQ(recorder.calls, std::vector<std::string>{"CreateApplication"});
   EXPECT_EQ(window.webPagesOpened, 1);
   EXPECT_EQ(window.titleLines,
             (std::vector<std::string>{"正在生成还款表，请稍候……", "10 万 1 年还款表"}));
   EXPECT_TRUE(desktop.opened.empty());
+  EXPECT_TRUE(log.Mentions("none is found"));
+  EXPECT_TRUE(log.Mentions("there is no worksheet"));
 }
 
 TEST_F(ScheduleGeneration, FailedStepIsPassedOverAndTheRestGoesOn) {
@@ -265,7 +285,7 @@ TEST_F(ScheduleGeneration, FailedStepIsPassedOverAndTheRestGoesOn) {
   EXPECT_TRUE(std::holds_alternative<std::monostate>(Value(8, 3)));
   // Row 9 reads the empty C8 as 0 and carries on.
   EXPECT_NEAR(Number(9, 3), -8533.73, 0.005);
-  EXPECT_EQ(IndexOf("Range(A3:B3).MergeCells=1") < recorder.calls.size(), true);
+  EXPECT_LT(IndexOf("Range(A3:B3).MergeCells=1"), recorder.calls.size());
   EXPECT_NEAR(Number(18, 8), 102404.76, 0.005);
   EXPECT_EQ(recorder.calls.back(), "Visible=1");
   EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
@@ -281,6 +301,9 @@ TEST_F(ScheduleGeneration, FieldsThatAreNoNumbersLeaveTheirCellsOut) {
   EXPECT_EQ(Text(2, 1), "月利率: abc");
   EXPECT_EQ(Number(18, 1), 12);
   EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  EXPECT_TRUE(log.Mentions("the payment field \"\" is not a number"));
+  EXPECT_TRUE(log.Mentions("D2 is left out"));
+  EXPECT_TRUE(log.Mentions("the rate field \"abc\" is not a number"));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "fake_automation.h"
-#include "fake_desktop_services.h"
-#include "form1.h"
+#include "controls.h"
+#include "support/fake_automation.h"
+#include "support/fake_desktop_services.h"
+#include "support/recording_log.h"
 #include "typing.h"
+#include "window/calculator_window.h"
 
 class RecalculationTest : public QObject {
   Q_OBJECT
@@ -36,14 +38,18 @@ class RecalculationTest : public QObject {
   QStringList Figures() const;
 
   FakeDesktopServices desktop_;
+  RecordingLog log_;
   FakeAutomation spreadsheet_{true};
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<window::CalculatorWindow> form_;
+  std::unique_ptr<Controls> c_;
 };
 
 void RecalculationTest::init() {
   desktop_.openedUrls.clear();
   desktop_.notices.clear();
-  form_ = std::make_unique<Form1>(desktop_, spreadsheet_, loan::NumberConventions{});
+  form_ = std::make_unique<window::CalculatorWindow>(desktop_, spreadsheet_,
+                                                     calc::NumberConventions{}, log_);
+  c_ = std::make_unique<Controls>(*form_);
   form_->Load();
   form_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -52,32 +58,32 @@ void RecalculationTest::init() {
 void RecalculationTest::cleanup() { form_.reset(); }
 
 QStringList RecalculationTest::Figures() const {
-  return {form_->Text4->text(), form_->Text5->text(), form_->Text6->text(), form_->Label8->text()};
+  return {c_->payment->text(), c_->total->text(), c_->interest->text(), c_->titleLine->text()};
 }
 
 void RecalculationTest::choosingATermShowsItsFigures() {
-  form_->Combo1->setFocus();
-  for (int i = 0; i < 9; ++i) QTest::keyClick(form_->Combo1, Qt::Key_Down);
-  QCOMPARE(form_->Combo1->currentText(), QString("10年"));
+  c_->term->setFocus();
+  for (int i = 0; i < 9; ++i) QTest::keyClick(c_->term, Qt::Key_Down);
+  QCOMPARE(c_->term->currentText(), QString("10年"));
   QCOMPARE(Figures(), QStringList({"1,032.05", "123846.14", "23846.14", "10 万 10 年还款表"}));
 
-  QTest::keyClick(form_->Combo1, Qt::Key_End);
+  QTest::keyClick(c_->term, Qt::Key_End);
   QCOMPARE(Figures(), QStringList({"501.35", "180486.64", "80486.64", "10 万 30 年还款表"}));
 }
 
 void RecalculationTest::typingARateRecalculates() {
-  form_->Combo1->setFocus();
-  QTest::keyClick(form_->Combo1, Qt::Key_End);
-  Retype(form_->Text1, "50");
-  Retype(form_->Text3, "0.5");
+  c_->term->setFocus();
+  QTest::keyClick(c_->term, Qt::Key_End);
+  Retype(c_->amount, "50");
+  Retype(c_->rate, "0.5");
   QCOMPARE(Figures(), QStringList({"2,997.75", "1079190.95", "579190.95", "50 万 30 年还款表"}));
 }
 
 void RecalculationTest::writesEndWithTheDisplayedPayment() {
   QList<QStringList> snapshots;
-  connect(form_->Text4, &QLineEdit::textChanged, this, [&] { snapshots << Figures(); });
-  form_->Combo1->setFocus();
-  for (int i = 0; i < 9; ++i) QTest::keyClick(form_->Combo1, Qt::Key_Down);
+  connect(c_->payment, &QLineEdit::textChanged, this, [&] { snapshots << Figures(); });
+  c_->term->setFocus();
+  for (int i = 0; i < 9; ++i) QTest::keyClick(c_->term, Qt::Key_Down);
   const QStringList last = snapshots.takeLast();
   const QStringList first = snapshots.takeLast();
   // The unrounded payment comes first, before the total, interest and title line change.
@@ -86,31 +92,31 @@ void RecalculationTest::writesEndWithTheDisplayedPayment() {
 }
 
 void RecalculationTest::hiddenButtonRecalculates() {
-  form_->Text4->setText("1000");
-  form_->Command3->setFocus();
-  QTest::keyClick(form_->Command3, Qt::Key_Space);
-  QCOMPARE(form_->Text4->text(), QString("8,533.73"));
+  c_->payment->setText("1000");
+  c_->recalculateButton->setFocus();
+  QTest::keyClick(c_->recalculateButton, Qt::Key_Space);
+  QCOMPARE(c_->payment->text(), QString("8,533.73"));
 }
 
 void RecalculationTest::editingTheAmountRecalculates() {
-  Retype(form_->Text1, "20");
+  Retype(c_->amount, "20");
   QCOMPARE(Figures(), QStringList({"17,067.47", "204809.63", "4809.63", "20 万 1 年还款表"}));
 }
 
 void RecalculationTest::leavingTheAmountOrPressingEnterChangesNothing() {
-  Retype(form_->Text1, "20");
+  Retype(c_->amount, "20");
   const QStringList before = Figures();
-  QTest::keyClick(form_->Text1, Qt::Key_Return);
+  QTest::keyClick(c_->amount, Qt::Key_Return);
   QCOMPARE(Figures(), before);
-  QTest::keyClick(form_->Text1, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), form_->Text3);
+  QTest::keyClick(c_->amount, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), c_->rate);
   QCOMPARE(Figures(), before);
-  QCOMPARE(form_->Text1->text(), QString("20"));
+  QCOMPARE(c_->amount->text(), QString("20"));
 }
 
 void RecalculationTest::zeroRateIsInterestFree() {
-  Retype(form_->Text1, "12");
-  Retype(form_->Text3, "0");
+  Retype(c_->amount, "12");
+  Retype(c_->rate, "0");
   QCOMPARE(Figures(), QStringList({"10,000.00", "120000.00", "0.00", "12 万 1 年还款表"}));
 }
 
@@ -143,29 +149,29 @@ void RecalculationTest::unreadableInputClearsFiguresAndIsMarked() {
   QFETCH(QString, hint);
   QFETCH(bool, amountMarked);
   QFETCH(bool, rateMarked);
-  const QColor normalText = form_->Text1->palette().color(QPalette::Text);
-  Retype(form_->Text1, amount);
-  Retype(form_->Text3, rate);
+  const QColor normalText = c_->amount->palette().color(QPalette::Text);
+  Retype(c_->amount, amount);
+  Retype(c_->rate, rate);
   QCOMPARE(Figures(), QStringList({"", "", "", hint}));
-  QCOMPARE(form_->Text1->palette().color(QPalette::Text) != normalText, amountMarked);
-  QCOMPARE(form_->Text3->palette().color(QPalette::Text) != normalText, rateMarked);
-  QCOMPARE(!form_->Text1->toolTip().isEmpty(), amountMarked);
-  QCOMPARE(!form_->Text3->toolTip().isEmpty(), rateMarked);
+  QCOMPARE(c_->amount->palette().color(QPalette::Text) != normalText, amountMarked);
+  QCOMPARE(c_->rate->palette().color(QPalette::Text) != normalText, rateMarked);
+  QCOMPARE(!c_->amount->toolTip().isEmpty(), amountMarked);
+  QCOMPARE(!c_->rate->toolTip().isEmpty(), rateMarked);
 }
 
 void RecalculationTest::correctedInputLosesItsMark() {
-  const QColor normalText = form_->Text3->palette().color(QPalette::Text);
-  Retype(form_->Text3, "0.3a");
-  QVERIFY(form_->Text3->palette().color(QPalette::Text) != normalText);
-  QTest::keyClick(form_->Text3, Qt::Key_Backspace);
-  QCOMPARE(form_->Text3->palette().color(QPalette::Text), normalText);
-  QVERIFY(form_->Text3->toolTip().isEmpty());
+  const QColor normalText = c_->rate->palette().color(QPalette::Text);
+  Retype(c_->rate, "0.3a");
+  QVERIFY(c_->rate->palette().color(QPalette::Text) != normalText);
+  QTest::keyClick(c_->rate, Qt::Key_Backspace);
+  QCOMPARE(c_->rate->palette().color(QPalette::Text), normalText);
+  QVERIFY(c_->rate->toolTip().isEmpty());
   QCOMPARE(Figures(), QStringList({"8,496.73", "101960.71", "1960.71", "10 万 1 年还款表"}));
 }
 
 void RecalculationTest::noMessageBoxWhileTyping() {
-  Retype(form_->Text3, "0.0.");
-  Retype(form_->Text1, "-");
+  Retype(c_->rate, "0.0.");
+  Retype(c_->amount, "-");
   QVERIFY(desktop_.notices.isEmpty());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,51 +1,24 @@
 // The schedule button of the real window, pressed offscreen: the web page first, the status text
 // painted while the sheet is filled, the workbook handed to the spreadsheet application, and the
-// title line back at the end. The workbook is kept where SCHEDULE_WORKBOOK names, for readers we
-// did not write to check.
-#include <QComboBox>
+// title line back at the end; and the reason in the program's log where the workbook could not be
+// written. The workbook is kept where SCHEDULE_WORKBOOK names, for readers we did not write to
+// check.
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QLoggingCategory>
 #include <QtTest>
+#include <fstream>
 
-#include "fake_desktop_services.h"
-#include "form1.h"
-#include "in_process_spreadsheet.h"
-#include "xlsx_writer.h"
+#include "controls.h"
+#include "sheet/xlsx/in_process_spreadsheet.h"
+#include "sheet/xlsx/xlsx_writer.h"
+#include "support/fake_desktop_services.h"
+#include "support/fake_spreadsheet_desktop.h"
+#include "window/calculator_window.h"
+#include "window/program_log.h"
 
 namespace {
 
 const QString kStatus = QStringLiteral("正在生成还款表，请稍候……");
-
-// A spreadsheet application that notes what the window looks like when the workbook reaches it.
-class WatchingSpreadsheet final : public sheet::SpreadsheetDesktop {
- public:
-  WatchingSpreadsheet(FakeDesktopServices& desktop, Form1*& form)
-      : desktop_(desktop), form_(form) {}
-
-  std::optional<sheet::SpreadsheetProgram> FindProgram() override {
-    return sheet::SpreadsheetProgram{{"spreadsheet"}};
-  }
-  std::optional<std::filesystem::path> MakePrivateFolder() override {
-    return std::filesystem::path(folder.path().toStdString());
-  }
-  bool Open(const sheet::SpreadsheetProgram&, const std::filesystem::path& file) override {
-    opened << QString::fromStdString(file.string());
-    webPagesBeforeHandOver = desktop_.openedUrls.size();
-    titleAtHandOver = form_->Label8->text();
-    return true;
-  }
-
-  QTemporaryDir folder;
-  QStringList opened;
-  qsizetype webPagesBeforeHandOver = -1;
-  QString titleAtHandOver;
-
- private:
-  FakeDesktopServices& desktop_;
-  Form1*& form_;
-};
 
 // Notes each text the title line is painted with.
 class PaintWatcher : public QObject {
@@ -58,6 +31,12 @@ class PaintWatcher : public QObject {
   QStringList painted;
 };
 
+// What the program's log category says while it lives.
+QStringList logged;
+void KeepMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  if (QByteArray(context.category) == "loan.calculator") logged << message;
+}
+
 }  // namespace
 
 class ScheduleButtonTest : public QObject {
@@ -65,40 +44,77 @@ class ScheduleButtonTest : public QObject {
 
  private slots:
   void pressingTheButtonHandsOverTheSchedule();
+  void failedWriteOfTheWorkbookLeavesItsReasonInTheLog();
 };
 
 void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   FakeDesktopServices desktop;
-  Form1* formPointer = nullptr;
-  WatchingSpreadsheet spreadsheetApplication(desktop, formPointer);
-  sheet::InProcessAutomation spreadsheet(spreadsheetApplication, {}, sheet::WriteXlsx);
-  Form1 form(desktop, spreadsheet, {});
-  formPointer = &form;
+  FakeSpreadsheetDesktop spreadsheetApplication(true);
+  window::ProgramLog log;
+  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, {}, sheet::xlsx::WriteXlsx,
+                                               log);
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log);
+  const Controls c(form);
+  qsizetype webPagesBeforeHandOver = -1;
+  QString titleAtHandOver;
+  spreadsheetApplication.onOpen = [&](const std::filesystem::path&) {
+    webPagesBeforeHandOver = desktop.openedUrls.size();
+    titleAtHandOver = c.titleLine->text();
+  };
   form.Load();
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QVERIFY(form.Command1->isEnabled());
+  QVERIFY(c.scheduleButton->isEnabled());
 
   PaintWatcher watcher;
-  form.Label8->installEventFilter(&watcher);
-  QTest::mouseClick(form.Command1, Qt::LeftButton);
+  c.titleLine->installEventFilter(&watcher);
+  QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
 
   QCOMPARE(desktop.openedUrls, QStringList({"https://www.varnelo.example/"}));
-  QCOMPARE(spreadsheetApplication.webPagesBeforeHandOver, 1);
-  QCOMPARE(spreadsheetApplication.titleAtHandOver, kStatus);
+  QCOMPARE(webPagesBeforeHandOver, 1);
+  QCOMPARE(titleAtHandOver, kStatus);
   QVERIFY(watcher.painted.contains(kStatus));
-  QCOMPARE(form.Label8->text(), QString("10 万 1 年还款表"));
-  QCOMPARE(spreadsheetApplication.opened.size(), 1);
+  QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
+  QCOMPARE(spreadsheetApplication.opened.size(), 1u);
 
-  const QString workbook = spreadsheetApplication.opened.front();
-  QFile file(workbook);
+  const auto workbook = spreadsheetApplication.opened.front().file;
+  QFile file(QString::fromStdString(workbook.string()));
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.read(2) == "PK");
   const QString keep = qEnvironmentVariable("SCHEDULE_WORKBOOK");
   if (!keep.isEmpty()) {
     QFile::remove(keep);
-    QVERIFY(QFile::copy(workbook, keep));
+    QVERIFY(file.copy(keep));
   }
+}
+
+void ScheduleButtonTest::failedWriteOfTheWorkbookLeavesItsReasonInTheLog() {
+  QVERIFY(!window::programLog().isInfoEnabled());  // silent unless asked for
+  QLoggingCategory::setFilterRules(QStringLiteral("loan.calculator.info=true"));
+  logged.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(KeepMessage);
+
+  FakeDesktopServices desktop;
+  FakeSpreadsheetDesktop spreadsheetApplication(true);
+  // A file where the folder should be: the workbook cannot be created inside it.
+  const QString notAFolder = desktop.folder.filePath("not-a-folder");
+  std::ofstream(notAFolder.toStdString()) << "x";
+  spreadsheetApplication.givenFolder = notAFolder.toStdString();
+  window::ProgramLog log;
+  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, {}, sheet::xlsx::WriteXlsx,
+                                               log);
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log);
+  const Controls c(form);
+  form.Load();
+  QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
+
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules(QString());
+  QVERIFY(spreadsheetApplication.opened.empty());
+  QVERIFY(desktop.notices.isEmpty());
+  QVERIFY2(logged.filter("Error creating output xlsx file").size() == 1,
+           qPrintable(logged.join('\n')));
+  QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
 }
 
 QTEST_MAIN(ScheduleButtonTest)

@@ -7,10 +7,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "fake_automation.h"
-#include "fake_desktop_services.h"
-#include "form1.h"
+#include "controls.h"
+#include "support/fake_automation.h"
+#include "support/fake_desktop_services.h"
+#include "support/recording_log.h"
 #include "typing.h"
+#include "window/calculator_window.h"
 
 class SecondaryActionsTest : public QObject {
   Q_OBJECT
@@ -20,6 +22,7 @@ class SecondaryActionsTest : public QObject {
   void cleanup();
 
   void doubleClickOnTitleLineShowsTheNotice();
+  void doubleClickOnTheBackgroundOpensTheWebPage_data();
   void doubleClickOnTheBackgroundOpensTheWebPage();
   void doubleClickOnAControlOpensNothing_data();
   void doubleClickOnAControlOpensNothing();
@@ -29,17 +32,21 @@ class SecondaryActionsTest : public QObject {
   void unreadableRateGetsTheCalmReaction();
 
  private:
-  void PressCommand2();
+  void PressTableButton();
   QStringList Figures() const;
 
   std::unique_ptr<FakeDesktopServices> desktop_;
+  RecordingLog log_;
   FakeAutomation spreadsheet_{false};  // the schedule button is greyed, as without a spreadsheet
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<window::CalculatorWindow> form_;
+  std::unique_ptr<Controls> c_;
 };
 
 void SecondaryActionsTest::init() {
   desktop_ = std::make_unique<FakeDesktopServices>();
-  form_ = std::make_unique<Form1>(*desktop_, spreadsheet_, loan::NumberConventions{});
+  form_ = std::make_unique<window::CalculatorWindow>(*desktop_, spreadsheet_,
+                                                     calc::NumberConventions{}, log_);
+  c_ = std::make_unique<Controls>(*form_);
   form_->Load();
   desktop_->notices.clear();
   form_->ShowCentred();
@@ -52,29 +59,38 @@ void SecondaryActionsTest::cleanup() {
 }
 
 // The button lies below the client area, so the keyboard is the way to it.
-void SecondaryActionsTest::PressCommand2() {
-  form_->Command1->setEnabled(true);
-  form_->Command1->setFocus();
-  QTest::keyClick(form_->Command1, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), form_->Command2);
-  QTest::keyClick(form_->Command2, Qt::Key_Space);
-  form_->Command1->setEnabled(false);
+void SecondaryActionsTest::PressTableButton() {
+  c_->scheduleButton->setEnabled(true);
+  c_->scheduleButton->setFocus();
+  QTest::keyClick(c_->scheduleButton, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), c_->tableButton);
+  QTest::keyClick(c_->tableButton, Qt::Key_Space);
+  c_->scheduleButton->setEnabled(false);
 }
 
 QStringList SecondaryActionsTest::Figures() const {
-  return {form_->Text4->text(), form_->Text5->text(), form_->Text6->text(), form_->Label8->text()};
+  return {c_->payment->text(), c_->total->text(), c_->interest->text(), c_->titleLine->text()};
 }
 
 void SecondaryActionsTest::doubleClickOnTitleLineShowsTheNotice() {
-  QTest::mouseDClick(form_->Label8, Qt::LeftButton);
+  QTest::mouseDClick(c_->titleLine, Qt::LeftButton);
   QCOMPARE(desktop_->notices,
            QStringList({"本软件使用简单，且为免费软件，不提供技术咨询，谢谢合作！"}));
   QVERIFY(desktop_->openedUrls.isEmpty());
 }
 
+void SecondaryActionsTest::doubleClickOnTheBackgroundOpensTheWebPage_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<QStringList>("opened");
+  QTest::newRow("left button") << Qt::LeftButton << QStringList({"https://www.varnelo.example/"});
+  QTest::newRow("right button") << Qt::RightButton << QStringList();
+}
+
 void SecondaryActionsTest::doubleClickOnTheBackgroundOpensTheWebPage() {
-  QTest::mouseDClick(form_.get(), Qt::LeftButton, {}, QPoint(360, 200));
-  QCOMPARE(desktop_->openedUrls, QStringList({"https://www.varnelo.example/"}));
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(QStringList, opened);
+  QTest::mouseDClick(form_.get(), button, {}, QPoint(360, 200));
+  QCOMPARE(desktop_->openedUrls, opened);
   QVERIFY(desktop_->notices.isEmpty());
 }
 
@@ -113,28 +129,28 @@ void SecondaryActionsTest::hiddenButtonGivesTableDrivenFigures() {
   QFETCH(QString, amount);
   QFETCH(int, downPresses);
   QFETCH(QStringList, figures);
-  form_->Combo1->setFocus();
-  for (int i = 0; i < downPresses; ++i) QTest::keyClick(form_->Combo1, Qt::Key_Down);
-  Retype(form_->Text1, amount);
-  PressCommand2();
+  c_->term->setFocus();
+  for (int i = 0; i < downPresses; ++i) QTest::keyClick(c_->term, Qt::Key_Down);
+  Retype(c_->amount, amount);
+  PressTableButton();
   QCOMPARE(Figures(), figures);
   QVERIFY(desktop_->notices.isEmpty());
 }
 
 void SecondaryActionsTest::negativeAmountIsRefusedAndChangesNothing() {
-  Retype(form_->Text1, "-0.5");
+  Retype(c_->amount, "-0.5");
   const QStringList before = Figures();
-  PressCommand2();
+  PressTableButton();
   QCOMPARE(desktop_->notices, QStringList({"贷款不能小于零！"}));
   QCOMPARE(Figures(), before);
 }
 
 void SecondaryActionsTest::unreadableRateGetsTheCalmReaction() {
-  Retype(form_->Text3, "abc");
-  PressCommand2();
+  Retype(c_->rate, "abc");
+  PressTableButton();
   QVERIFY(desktop_->notices.isEmpty());
   QCOMPARE(Figures(), QStringList({"", "", "", "请输入有效的月利率"}));
-  QVERIFY(!form_->Text3->toolTip().isEmpty());
+  QVERIFY(!c_->rate->toolTip().isEmpty());
 }
 
 QTEST_MAIN(SecondaryActionsTest)

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "fake_automation.h"
-#include "fake_desktop_services.h"
-#include "form1.h"
-#include "maker_web_address.h"
-#include "system_encoding.h"
+#include "controls.h"
+#include "desktop/system_charset.h"
+#include "support/fake_automation.h"
+#include "support/fake_desktop_services.h"
+#include "support/recording_log.h"
+#include "window/calculator_window.h"
+#include "window/maker_web_address.h"
 
 namespace {
 const QString kNoSpreadsheet = QStringLiteral("您没有安装OFFICE中的EXCEL，不能使用生成还款表");
@@ -32,6 +34,7 @@ class StartupTest : public QObject {
 
  private:
   QByteArray UsageNotes(const FakeDesktopServices& desktop) const;
+  RecordingLog log_;
 };
 
 QByteArray StartupTest::UsageNotes(const FakeDesktopServices& desktop) const {
@@ -42,7 +45,8 @@ QByteArray StartupTest::UsageNotes(const FakeDesktopServices& desktop) const {
 void StartupTest::withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheButton() {
   FakeDesktopServices desktop;
   FakeAutomation spreadsheet(false);
-  Form1 form(desktop, spreadsheet, {});
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
   bool notesWrittenBeforeProbe = false;
   spreadsheet.onProbe = [&] { notesWrittenBeforeProbe = !UsageNotes(desktop).isEmpty(); };
   struct {
@@ -52,7 +56,7 @@ void StartupTest::withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheBut
   } atNotice;
   desktop.onNotice = [&](QWidget* parent) {
     QCOMPARE(parent, &form);
-    atNotice = {form.isVisible(), form.Command1->isEnabled(), form.Combo1->count()};
+    atNotice = {form.isVisible(), c.scheduleButton->isEnabled(), c.term->count()};
   };
 
   form.Load();
@@ -63,37 +67,39 @@ void StartupTest::withoutSpreadsheetTheMessageComesBeforeTheWindowAndGreysTheBut
   QVERIFY(!atNotice.windowVisible);
   QVERIFY(atNotice.buttonEnabled);  // greyed only once the message is closed
   QCOMPARE(atNotice.terms, 0);      // the term list comes after the check
-  QVERIFY(!form.Command1->isEnabled());
+  QVERIFY(!c.scheduleButton->isEnabled());
 
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QVERIFY(!form.Command1->isEnabled());
-  QVERIFY(form.Text1->isEnabled() && form.Combo1->isEnabled() && form.Text3->isEnabled());
+  QVERIFY(!c.scheduleButton->isEnabled());
+  QVERIFY(c.amount->isEnabled() && c.term->isEnabled() && c.rate->isEnabled());
 }
 
 void StartupTest::withSpreadsheetNothingIsSaidAndTheButtonWorks() {
   FakeDesktopServices desktop;
   FakeAutomation spreadsheet(true);
-  Form1 form(desktop, spreadsheet, {});
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
   form.Load();
   QCOMPARE(spreadsheet.probed, 1);
   QCOMPARE(spreadsheet.created, 0);
   QVERIFY(desktop.notices.isEmpty());
-  QVERIFY(form.Command1->isEnabled());
+  QVERIFY(c.scheduleButton->isEnabled());
 }
 
 void StartupTest::firstFiguresAndTitleLineAreReady() {
   FakeDesktopServices desktop;
   FakeAutomation spreadsheet(false);
-  Form1 form(desktop, spreadsheet, {});
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
   form.Load();
-  QCOMPARE(form.Combo1->currentText(), QString("1年"));
-  QCOMPARE(form.Text4->text(), QString("8,533.73"));
-  QCOMPARE(form.Text5->text(), QString("102404.81"));
-  QCOMPARE(form.Text6->text(), QString("2404.81"));
-  QCOMPARE(form.Label8->text(), QString("10 万 1 年还款表"));
+  QCOMPARE(c.term->currentText(), QString("1年"));
+  QCOMPARE(c.payment->text(), QString("8,533.73"));
+  QCOMPARE(c.total->text(), QString("102404.81"));
+  QCOMPARE(c.interest->text(), QString("2404.81"));
+  QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
   form.OpenMakerWebPage();
-  QCOMPARE(desktop.openedUrls, QStringList({QString::fromUtf8(kMakerWebAddress)}));
+  QCOMPARE(desktop.openedUrls, QStringList({QString::fromUtf8(window::kMakerWebAddress)}));
 }
 
 void StartupTest::usageNotesFileIsReplacedWhole() {
@@ -104,28 +110,30 @@ void StartupTest::usageNotesFileIsReplacedWhole() {
     QVERIFY(edited.open(QIODevice::WriteOnly));
     edited.write(QByteArray(100000, 'x'));
   }
-  Form1 form(desktop, spreadsheet, {});
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
   form.Load();
 
   const QByteArray notes = UsageNotes(desktop);
   QVERIFY(!notes.contains('x' + QByteArray(10, 'x')));
   QVERIFY(notes.endsWith("\r\n"));
   QCOMPARE(notes.count("\n"), notes.count("\r\n"));
-  QString expected = form.Text2->toPlainText();
+  QString expected = c.aboutBox->toPlainText();
   expected.replace("\n", "\r\n");
-  QCOMPARE(notes, EncodeForSystem(expected + "\r\n"));
+  QCOMPARE(notes, desktop::EncodeForSystem(expected + "\r\n"));
 }
 
 void StartupTest::unwritableFolderIsPassedOverSilently() {
   FakeDesktopServices desktop;
   desktop.programFolder = desktop.folder.filePath("missing/folder");
   FakeAutomation spreadsheet(true);
-  Form1 form(desktop, spreadsheet, {});
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
   form.Load();
   QVERIFY(desktop.notices.isEmpty());
   QCOMPARE(spreadsheet.probed, 1);
   QCOMPARE(spreadsheet.created, 0);
-  QCOMPARE(form.Text4->text(), QString("8,533.73"));
+  QCOMPARE(c.payment->text(), QString("8,533.73"));
 }
 
 void StartupTest::aboutTextIsOurs() {
@@ -136,20 +144,22 @@ void StartupTest::aboutTextIsOurs() {
 
   FakeDesktopServices desktop;
   FakeAutomation spreadsheet(true);
-  Form1 form(desktop, spreadsheet, {});
-  const QString about = form.Text2->toPlainText();
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
+  const QString about = c.aboutBox->toPlainText();
   QVERIFY(about.size() > 1500 && about.size() < 2100);
-  QVERIFY(about.contains(QString::fromUtf8(kMakerWebAddress)));
+  QVERIFY(about.contains(QString::fromUtf8(window::kMakerWebAddress)));
   QVERIFY(about.contains("免费软件"));
   QVERIFY(about.contains("0.3675"));
 }
 
 void StartupTest::notesAreEncodedForTheLocale() {
-  QCOMPARE(EncodeAs("使用说明\r\n", "GB18030"), QByteArray("\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7\r\n"));
-  QCOMPARE(EncodeAs("使用说明", "UTF-8"), QString("使用说明").toUtf8());
+  QCOMPARE(desktop::EncodeAs("使用说明\r\n", "GB18030"),
+           QByteArray("\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7\r\n"));
+  QCOMPARE(desktop::EncodeAs("使用说明", "UTF-8"), QString("使用说明").toUtf8());
   // A character set without Chinese would lose the text, so it stays UTF-8.
-  QCOMPARE(EncodeAs("使用说明", "ANSI_X3.4-1968"), QString("使用说明").toUtf8());
-  QCOMPARE(EncodeAs("使用说明", "no such set"), QString("使用说明").toUtf8());
+  QCOMPARE(desktop::EncodeAs("使用说明", "ANSI_X3.4-1968"), QString("使用说明").toUtf8());
+  QCOMPARE(desktop::EncodeAs("使用说明", "no such set"), QString("使用说明").toUtf8());
 }
 
 QTEST_MAIN(StartupTest)

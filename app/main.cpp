@@ -1,0 +1,36 @@
+// Wires the calculator together: the desktop's adapters, the spreadsheet backends and the window.
+#include <QApplication>
+#include <QLocale>
+
+#include "desktop/regional_conventions.h"
+#include "desktop/spreadsheet_application.h"
+#include "sheet/xlsx/in_process_spreadsheet.h"
+#include "sheet/xlsx/xlsx_writer.h"
+#include "window/calculator_window.h"
+#include "window/program_log.h"
+#include "window/qt_desktop_services.h"
+#ifdef _WIN32
+#include "sheet/excel/excel_automation.h"
+#include "sheet/first_available_automation.h"
+#endif
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const auto conventions = desktop::ConventionsFrom(QLocale::system());
+  window::ProgramLog log;
+  window::QtDesktopServices desktopServices(log);
+  desktop::SpreadsheetApplication spreadsheetApplication(log);
+  sheet::xlsx::InProcessAutomation inProcess(spreadsheetApplication, conventions,
+                                             sheet::xlsx::WriteXlsx, log);
+#ifdef _WIN32
+  // Excel where it is installed; else the workbook goes to whichever program opens .xlsx files.
+  sheet::excel::ExcelAutomation excel(log);
+  sheet::FirstAvailableAutomation spreadsheet({&excel, &inProcess});
+#else
+  sheet::XlAutomation& spreadsheet = inProcess;
+#endif
+  window::CalculatorWindow calculator(desktopServices, spreadsheet, conventions, log);
+  calculator.Load();
+  calculator.ShowCentred();
+  return QApplication::exec();
+}

@@ -1,7 +1,0 @@
-#include "spreadsheet.h"
-
-namespace sheet {
-
-bool IsEXCELInstalled(XlAutomation& automation) { return automation.CanCreateApplication(); }
-
-}  // namespace sheet

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "sheet/cell_value.h"
+#include "sheet/sheet_address.h"
+
+namespace sheet::excel {
+
+// Cells by (row, column).
+using CellMap = std::map<std::pair<int, int>, CellValue>;
+
+// Cuts the cells into as few rectangles as the rows allow: each row into runs of adjacent
+// columns, and rows below one another with the same runs into one rectangle. Every cell lies in
+// exactly one rectangle, and every rectangle is full.
+std::vector<CellArea> CellBlocks(const CellMap& cells);
+
+}  // namespace sheet::excel

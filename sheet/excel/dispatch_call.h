@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sheet/excel/com_handles.h"
+#include "sheet/reason_log.h"
+
+namespace sheet::excel {
+
+// What one conversation with an application has learnt and spent: the numbers of the member
+// names it looked up, and the calls it made into the application; and where it says why a call
+// failed.
+struct Conversation {
+  explicit Conversation(ReasonLog& reasons) : log(reasons) {}
+
+  // Each name this program uses belongs to one kind of object only, so its number holds for
+  // every object that answers to it.
+  std::map<std::wstring, std::vector<DISPID>> ids;
+  long calls = 0;
+  ReasonLog& log;
+};
+
+// "0x800A03EC", as Windows writes an HRESULT.
+std::string HresultText(HRESULT outcome);
+
+// Calls a member of an automation object by its name, looked up at run time.
+class DispatchCall {
+ public:
+  DispatchCall(Conversation& conversation, IDispatch* object, const wchar_t* member)
+      : conversation_(conversation), object_(object), member_(member) {}
+
+  DispatchCall& Argument(Variant value);
+  DispatchCall& Named(const wchar_t* name, Variant value);
+
+  std::optional<Variant> Get();
+  ComPtr<IDispatch> GetObject();
+  bool Put(Variant value);
+
+ private:
+  std::optional<Variant> Invoke(WORD flags, std::optional<Variant> assigned);
+  bool LookUp(std::vector<DISPID>& ids);
+
+  Conversation& conversation_;
+  IDispatch* object_;
+  const wchar_t* member_;
+  std::vector<Variant> arguments_;
+  std::vector<std::pair<const wchar_t*, Variant>> named_;
+};
+
+}  // namespace sheet::excel

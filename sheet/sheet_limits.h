@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sheet/sheet_address.h"
+
+// What a worksheet can hold, the same in every spreadsheet application the program drives.
+namespace sheet {
+
+constexpr std::int16_t kMaxColumnWidth = 255;
+
+inline bool InSheet(int row, int column) {
+  return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn;
+}
+
+// Whether a text can stand in a cell: well-formed, and at most 32,767 characters.
+bool FitsInCell(const std::string& text);
+
+}  // namespace sheet

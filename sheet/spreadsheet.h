@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sheet/cell_value.h"
+
+// The spreadsheet application as the program drives it, shaped like its automation object model:
+// application, workbooks, worksheet, range, columns, characters, font. Any operation can fail on
+// its own: a setter answers false, a getter gives no object or no value, and nothing throws. Each
+// object is released when its owner lets go of it.
+namespace sheet {
+
+class XlFont {
+ public:
+  virtual ~XlFont() = default;
+  virtual bool SetName(const std::string& name) = 0;
+  // "常规", "加粗", "倾斜", "加粗 倾斜", or their English names.
+  virtual bool SetFontStyle(const std::string& style) = 0;
+  virtual bool SetSize(std::int16_t points) = 0;
+};
+
+class XlCharacters {
+ public:
+  virtual ~XlCharacters() = default;
+  virtual std::unique_ptr<XlFont> Font() = 0;
+};
+
+class XlRange {
+ public:
+  virtual ~XlRange() = default;
+  virtual bool SetWrapText(bool on) = 0;
+  virtual bool SetOrientation(std::int16_t degrees) = 0;
+  virtual bool SetAddIndent(bool on) = 0;
+  virtual bool SetShrinkToFit(bool on) = 0;
+  // On joins the range into one cell that shows its top-left cell's value.
+  virtual bool SetMergeCells(bool on) = 0;
+  // The stretch of each cell's text from the 1-based character `start`.
+  virtual std::unique_ptr<XlCharacters> Characters(int start, int length) = 0;
+};
+
+class XlColumns {
+ public:
+  virtual ~XlColumns() = default;
+  // In characters of the standard font.
+  virtual bool SetColumnWidth(std::int16_t characters) = 0;
+  // A number format in the user's language, such as "￥#,##0.00_);[红色](￥#,##0.00)".
+  virtual bool SetNumberFormatLocal(const std::string& format) = 0;
+};
+
+class XlWorksheet {
+ public:
+  virtual ~XlWorksheet() = default;
+  virtual std::unique_ptr<XlRange> Range(const std::string& address) = 0;
+  virtual std::unique_ptr<XlColumns> Columns(const std::string& address) = 0;
+  // Stores a value in the 1-based cell; a text is taken as a person typing it would be.
+  virtual bool SetCells(int row, int column, const CellValue& value) = 0;
+  // The stored value; an empty cell gives an empty value.
+  virtual std::optional<CellValue> Cells(int row, int column) = 0;
+};
+
+class XlWorkbook {
+ public:
+  virtual ~XlWorkbook() = default;
+  virtual std::unique_ptr<XlWorksheet> Worksheets(std::int16_t index) = 0;
+};
+
+class XlWorkbooks {
+ public:
+  virtual ~XlWorkbooks() = default;
+  virtual std::unique_ptr<XlWorkbook> Add() = 0;
+};
+
+class XlApplication {
+ public:
+  virtual ~XlApplication() = default;
+  // True shows the application with its workbooks; they stay open for the user afterwards.
+  virtual bool SetVisible(bool visible) = 0;
+  virtual std::unique_ptr<XlWorkbooks> Workbooks() = 0;
+};
+
+// Creates application objects: a new instance, not yet visible, or none where no spreadsheet
+// application is to be had.
+class XlAutomation {
+ public:
+  virtual ~XlAutomation() = default;
+  // Whether an application is there to be created, asked without starting anything.
+  virtual bool CanCreateApplication() = 0;
+  virtual std::unique_ptr<XlApplication> CreateApplication() = 0;
+};
+
+// Whether a spreadsheet application can be created; asking starts none.
+bool SpreadsheetIsInstalled(XlAutomation& automation);
+
+}  // namespace sheet

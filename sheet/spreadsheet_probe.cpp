@@ -1,0 +1,7 @@
+#include "sheet/spreadsheet.h"
+
+namespace sheet {
+
+bool SpreadsheetIsInstalled(XlAutomation& automation) { return automation.CanCreateApplication(); }
+
+}  // namespace sheet

@@ -1,0 +1,253 @@
+#include "sheet/xlsx/xlsx_writer.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "sheet/sheet_address.h"
+#include "sheet/utf8.h"
+
+namespace sheet::xlsx {
+
+namespace {
+
+constexpr double kDefaultFontSize = 11;
+constexpr double kDefaultRowHeight = 15;
+// A row's height in points for every point of its largest font, and the step heights come in.
+constexpr double kRowHeightPerPoint = 1.36;
+constexpr double kRowHeightStep = 0.75;
+// The built-in format that shows a date in the reader's own short date form.
+constexpr std::uint8_t kShortDateFormatIndex = 14;
+
+struct FormatKey {
+  std::string numberFormat;
+  bool shortDate = false;
+  Alignment alignment;
+  FontSpec font;
+  auto operator<=>(const FormatKey&) const = default;
+};
+
+// The formats of one workbook, each made once.
+class Formats {
+ public:
+  explicit Formats(lxw_workbook* workbook) : workbook_(workbook) {}
+
+  lxw_format* For(const FormatKey& key) {
+    if (key == FormatKey{}) return nullptr;
+    const auto [at, made] = formats_.try_emplace(key, nullptr);
+    if (made) at->second = Make(key);
+    return at->second;
+  }
+
+ private:
+  lxw_format* Make(const FormatKey& key) {
+    lxw_format* format = workbook_add_format(workbook_);
+    if (key.shortDate) format_set_num_format_index(format, kShortDateFormatIndex);
+    if (!key.numberFormat.empty()) format_set_num_format(format, key.numberFormat.c_str());
+    const Alignment& a = key.alignment;
+    if (a.wrapText.value_or(false)) format_set_text_wrap(format);
+    if (a.orientation.value_or(0) != 0) {
+      format_set_rotation(format, static_cast<std::int16_t>(*a.orientation));
+    }
+    if (a.shrinkToFit.value_or(false)) format_set_shrink(format);
+    const FontSpec& f = key.font;
+    if (f.name) format_set_font_name(format, f.name->c_str());
+    if (f.size) format_set_font_size(format, *f.size);
+    if (f.bold.value_or(false)) format_set_bold(format);
+    if (f.italic.value_or(false)) format_set_italic(format);
+    return format;
+  }
+
+  lxw_workbook* workbook_;
+  std::map<FormatKey, lxw_format*> formats_;
+};
+
+std::string CellName(int row, int column) { return AddressOf({row, column, row, column}); }
+
+// The font of each character of a text, as the runs given to it leave them.
+std::vector<FontSpec> CharacterFonts(std::size_t length, const std::vector<FontRun>& runs) {
+  std::vector<FontSpec> fonts(length);
+  for (const auto& run : runs) {
+    const auto first = static_cast<std::size_t>(run.start - 1);
+    const auto end = std::min(length, first + static_cast<std::size_t>(run.length));
+    for (std::size_t i = first; i < end; ++i) {
+      auto& font = fonts[i];
+      if (run.font.name) font.name = run.font.name;
+      if (run.font.bold) font.bold = run.font.bold;
+      if (run.font.italic) font.italic = run.font.italic;
+      if (run.font.size) font.size = run.font.size;
+    }
+  }
+  return fonts;
+}
+
+class SheetWriter {
+ public:
+  SheetWriter(lxw_worksheet* worksheet, Formats& formats, const SheetData& sheet, ReasonLog& log)
+      : worksheet_(worksheet), formats_(formats), sheet_(sheet), log_(log) {}
+
+  bool Write() {
+    bool ok = WriteColumns();
+    for (const auto& area : sheet_.merges) ok = WriteMerge(area) && ok;
+    for (const auto& [place, cell] : sheet_.cells)
+      ok = WriteCell(place.first, place.second, cell) && ok;
+    for (const auto& [row, size] : largestFonts_) {
+      const double height = std::ceil(size * kRowHeightPerPoint / kRowHeightStep) * kRowHeightStep;
+      ok = Check(worksheet_set_row(worksheet_, static_cast<lxw_row_t>(row - 1),
+                                   std::max(height, kDefaultRowHeight), nullptr),
+                 "the height of row " + std::to_string(row)) &&
+           ok;
+    }
+    return ok;
+  }
+
+ private:
+  // Notes libxlsxwriter's own words for a failure.
+  bool Check(lxw_error error, const std::string& what) {
+    if (error == LXW_NO_ERROR) return true;
+    log_.Note("Writing " + what + " of sheet " + sheet_.name + ": " + lxw_strerror(error));
+    return false;
+  }
+
+  bool WriteColumns() {
+    bool ok = true;
+    for (const auto& [column, data] : sheet_.columns) {
+      FormatKey key;
+      key.numberFormat = data.numberFormat;
+      const auto index = static_cast<lxw_col_t>(column - 1);
+      ok = Check(worksheet_set_column(worksheet_, index, index,
+                                      data.width.value_or(LXW_DEF_COL_WIDTH), formats_.For(key)),
+                 "column " + ColumnsAddress(column, column)) &&
+           ok;
+    }
+    return ok;
+  }
+
+  FormatKey KeyFor(int row, int column, const CellData& cell, const FontSpec& font) const {
+    FormatKey key;
+    key.numberFormat = cell.numberFormat;
+    key.shortDate = cell.numberFormat.empty() && std::holds_alternative<Date>(cell.value);
+    key.alignment = sheet_.AlignmentAt(row, column);
+    key.font = font;
+    return key;
+  }
+
+  const CellData& CellOrBlank(int row, int column) const {
+    static const CellData blank;
+    const CellData* cell = sheet_.FindCell(row, column);
+    return cell ? *cell : blank;
+  }
+
+  bool WriteMerge(const CellArea& area) {
+    const CellData& topLeft = CellOrBlank(area.firstRow, area.firstColumn);
+    lxw_format* format = formats_.For(KeyFor(area.firstRow, area.firstColumn, topLeft, {}));
+    return Check(worksheet_merge_range(worksheet_, static_cast<lxw_row_t>(area.firstRow - 1),
+                                       static_cast<lxw_col_t>(area.firstColumn - 1),
+                                       static_cast<lxw_row_t>(area.lastRow - 1),
+                                       static_cast<lxw_col_t>(area.lastColumn - 1), "", format),
+                 "the merged range " + AddressOf(area));
+  }
+
+  bool WriteCell(int row, int column, const CellData& cell) {
+    return Check(WriteValue(row, column, cell), "cell " + CellName(row, column));
+  }
+
+  lxw_error WriteValue(int row, int column, const CellData& cell) {
+    const auto r = static_cast<lxw_row_t>(row - 1);
+    const auto c = static_cast<lxw_col_t>(column - 1);
+    if (const auto* number = std::get_if<double>(&cell.value)) {
+      return worksheet_write_number(worksheet_, r, c, *number,
+                                    formats_.For(KeyFor(row, column, cell, {})));
+    }
+    if (const auto* date = std::get_if<Date>(&cell.value)) {
+      lxw_datetime when{date->year, date->month, date->day, 0, 0, 0};
+      return worksheet_write_datetime(worksheet_, r, c, &when,
+                                      formats_.For(KeyFor(row, column, cell, {})));
+    }
+    if (const auto* text = std::get_if<std::string>(&cell.value)) {
+      return WriteText(row, column, cell, *text);
+    }
+    return worksheet_write_blank(worksheet_, r, c, formats_.For(KeyFor(row, column, cell, {})));
+  }
+
+  // A text whose characters share one font takes it as the cell's font; otherwise each stretch
+  // keeps its own in a rich string.
+  lxw_error WriteText(int row, int column, const CellData& cell, const std::string& text) {
+    const auto r = static_cast<lxw_row_t>(row - 1);
+    const auto c = static_cast<lxw_col_t>(column - 1);
+    const auto characters = SplitCodePoints(text);
+    const auto fonts = CharacterFonts(characters.size(), cell.fontRuns);
+    for (const auto& font : fonts) NoteRowFont(row, font);
+    const bool oneFont =
+        std::adjacent_find(fonts.begin(), fonts.end(), std::not_equal_to<>()) == fonts.end();
+    if (oneFont) {
+      const FontSpec font = fonts.empty() ? FontSpec{} : fonts.front();
+      return worksheet_write_string(worksheet_, r, c, text.c_str(),
+                                    formats_.For(KeyFor(row, column, cell, font)));
+    }
+    std::vector<std::string> pieces;
+    std::vector<FontSpec> pieceFonts;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      if (i == 0 || fonts[i] != fonts[i - 1]) {
+        pieces.emplace_back();
+        pieceFonts.push_back(fonts[i]);
+      }
+      pieces.back() += characters[i];
+    }
+    std::vector<lxw_rich_string_tuple> tuples(pieces.size());
+    std::vector<lxw_rich_string_tuple*> list;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      FormatKey fontOnly;
+      fontOnly.font = pieceFonts[i];
+      tuples[i] = {formats_.For(fontOnly), pieces[i].data()};
+      list.push_back(&tuples[i]);
+    }
+    list.push_back(nullptr);
+    return worksheet_write_rich_string(worksheet_, r, c, list.data(),
+                                       formats_.For(KeyFor(row, column, cell, {})));
+  }
+
+  void NoteRowFont(int row, const FontSpec& font) {
+    const double size = font.size.value_or(kDefaultFontSize);
+    if (size <= kDefaultFontSize) return;
+    auto& largest = largestFonts_[row];
+    largest = std::max(largest, size);
+  }
+
+  lxw_worksheet* worksheet_;
+  Formats& formats_;
+  const SheetData& sheet_;
+  ReasonLog& log_;
+  std::map<int, double> largestFonts_;
+};
+
+}  // namespace
+
+bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log) {
+  // The library takes UTF-8 names on every platform.
+  const std::u8string u8name = file.u8string();
+  const std::string name(u8name.begin(), u8name.end());
+  lxw_workbook* workbook = workbook_new(name.c_str());
+  if (!workbook) {
+    log.Note("Writing " + name + ": libxlsxwriter could not make a workbook");
+    return false;
+  }
+  Formats formats(workbook);
+  bool ok = true;
+  for (const auto& sheet : book.sheets) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+    if (!worksheet)
+      log.Note("Writing " + name + ": no sheet named " + sheet.name + " could be added");
+    ok = worksheet && SheetWriter(worksheet, formats, sheet, log).Write() && ok;
+  }
+  const lxw_error closed = workbook_close(workbook);
+  if (closed != LXW_NO_ERROR) log.Note("Writing " + name + ": " + lxw_strerror(closed));
+  return closed == LXW_NO_ERROR && ok;
+}
+
+}  // namespace sheet::xlsx

@@ -1,0 +1,31 @@
+#include "sheet/first_available_automation.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_automation.h"
+
+namespace sheet {
+namespace {
+
+TEST(FirstAvailableAutomation, TakesTheFirstApplicationThatIsThere) {
+  FakeAutomation missing(false);
+  FakeAutomation present(true);
+  FirstAvailableAutomation choice({&missing, &present});
+  EXPECT_TRUE(SpreadsheetIsInstalled(choice));
+  EXPECT_EQ(present.created, 0);
+  EXPECT_TRUE(choice.CreateApplication());
+  EXPECT_EQ(missing.created, 0);
+  EXPECT_EQ(present.created, 1);
+}
+
+TEST(FirstAvailableAutomation, WithoutAnyThereIsNone) {
+  FakeAutomation missing(false);
+  FirstAvailableAutomation choice({&missing});
+  EXPECT_FALSE(SpreadsheetIsInstalled(choice));
+  EXPECT_FALSE(choice.CreateApplication());
+  EXPECT_FALSE(SpreadsheetIsInstalled(
+      *std::make_unique<FirstAvailableAutomation>(std::vector<XlAutomation*>{})));
+}
+
+}  // namespace
+}  // namespace sheet

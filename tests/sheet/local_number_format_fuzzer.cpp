@@ -1,0 +1,14 @@
+// Feeds arbitrary texts to the translation of number formats: a format already in the file's
+// form must stay as it is.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "sheet/local_number_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string local(reinterpret_cast<const char*>(data), size);
+  const auto file = sheet::FileNumberFormat(local, {});
+  if (file && sheet::FileNumberFormat(*file, {}) != file) __builtin_trap();
+  return 0;
+}

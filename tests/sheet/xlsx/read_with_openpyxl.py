@@ -1,0 +1,79 @@
+"""Reads the sample workbook with openpyxl and checks what the spreadsheet layer put into it."""
+import datetime
+import sys
+import unittest
+import zipfile
+
+import openpyxl
+
+CURRENCY = "￥#,##0.00_);[Red](￥#,##0.00)"
+TYPED_CURRENCY = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00"
+
+
+class SampleWorkbook(unittest.TestCase):
+    path = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sheet = openpyxl.load_workbook(cls.path).worksheets[0]
+
+    def test_values(self):
+        s = self.sheet
+        self.assertEqual(s["A2"].value, "月利率: 0.3675")
+        self.assertEqual(s["A5"].value, "期数")
+        self.assertEqual(s["D2"].value, 8533.73)
+        self.assertEqual(s["H2"].value, -5)
+        self.assertEqual(s["C6"].value, 100000)
+        self.assertIsNone(s["A4"].value)
+
+    def test_dates_are_dates_in_a_date_format(self):
+        cell = self.sheet["B6"]
+        self.assertEqual(cell.value, datetime.datetime(2026, 2, 28))
+        self.assertTrue(cell.is_date)
+
+    def test_column_format_reaches_cells_before_and_after_it(self):
+        for address in ("D2", "H2", "C6", "D7"):
+            self.assertEqual(self.sheet[address].number_format, CURRENCY, address)
+        self.assertEqual(self.sheet["D7"].value, 1032.05)
+
+    def test_typed_currency_outside_formatted_columns_gets_a_currency_format(self):
+        self.assertEqual(self.sheet["J2"].value, 7.5)
+        self.assertEqual(self.sheet["J2"].number_format, TYPED_CURRENCY)
+
+    def test_merges_and_their_flags(self):
+        merged = {str(r) for r in self.sheet.merged_cells.ranges}
+        self.assertEqual(merged, {"A1:I1", "A2:B2"})
+        alignment = self.sheet["A1"].alignment
+        self.assertTrue(alignment.shrink_to_fit)
+        self.assertFalse(alignment.wrap_text)
+        self.assertFalse(alignment.text_rotation)
+
+    def test_column_widths(self):
+        dims = self.sheet.column_dimensions
+        for column, width in (("A", 4), ("B", 10), ("C", 13)):
+            self.assertAlmostEqual(dims[column].width, width, delta=0.75, msg=column)
+
+    def test_title_font_and_row_height(self):
+        font = self.sheet["A1"].font
+        self.assertEqual(font.name, "宋体")
+        self.assertTrue(font.bold)
+        self.assertEqual(font.sz, 20)
+        # 20 points at 1.36 points of row a point, in steps of 0.75 points.
+        self.assertEqual(self.sheet.row_dimensions[1].height, 27.75)
+
+    def test_part_of_a_text_keeps_its_own_font(self):
+        self.assertEqual(self.sheet["A8"].value, "加粗部分和常规部分")
+        with zipfile.ZipFile(self.path) as book:
+            strings = book.read("xl/sharedStrings.xml").decode("utf-8")
+        bold_run = strings.index("加粗部分")
+        plain_run = strings.index("和常规部分")
+        run_font = strings[strings.rindex("<r>", 0, bold_run):bold_run]
+        self.assertIn("<b/>", run_font)
+        self.assertIn("<i/>", run_font)
+        plain_font = strings[strings.rindex("<r>", 0, plain_run):plain_run]
+        self.assertNotIn("<b/>", plain_font)
+
+
+if __name__ == "__main__":
+    SampleWorkbook.path = sys.argv.pop(1)
+    unittest.main(verbosity=2)

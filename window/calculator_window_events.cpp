@@ -1,0 +1,57 @@
+// The controls' events and the handling each one runs.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "schedule/generate_schedule.h"
+#include "window/calculator_window.h"
+#include "window/schedule_fields.h"
+
+namespace window {
+
+void CalculatorWindow::ConnectEvents() {
+  connect(amountEdit_, &QLineEdit::textChanged, this, &CalculatorWindow::OnAmountChanged);
+  connect(rateEdit_, &QLineEdit::textChanged, this, &CalculatorWindow::OnRateChanged);
+  connect(termList_, &QComboBox::activated, this, &CalculatorWindow::OnTermChosen);
+  connect(recalculateButton_, &QPushButton::clicked, this, &CalculatorWindow::OnRecalculateClicked);
+  connect(scheduleButton_, &QPushButton::clicked, this, &CalculatorWindow::OnScheduleClicked);
+  connect(tableButton_, &QPushButton::clicked, this, &CalculatorWindow::OnTableCalculationClicked);
+  titleLine_->installEventFilter(this);
+  // A double-click on a control stays with it; only the window's background opens the web page.
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    control->setAttribute(Qt::WA_NoMousePropagation);
+  }
+}
+
+// A new amount must not leave the old figures beside it, so it recalculates as a new rate does.
+void CalculatorWindow::OnAmountChanged() { OnTermChosen(); }
+
+void CalculatorWindow::OnRateChanged() { OnTermChosen(); }
+
+void CalculatorWindow::OnTermChosen() { OnRecalculateClicked(); }
+
+void CalculatorWindow::OnRecalculateClicked() { Recalculate(); }
+
+void CalculatorWindow::OnScheduleClicked() {
+  ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
+  QApplication::restoreOverrideCursor();
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == titleLine_ && event->type() == QEvent::MouseButtonDblClick) {
+    OnTitleLineDoubleClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) OnBackgroundDoubleClicked();
+}
+
+}  // namespace window

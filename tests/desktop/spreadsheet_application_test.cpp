@@ -31,6 +31,7 @@ class SpreadsheetApplicationTest : public QObject {
 };
 
 void SpreadsheetApplicationTest::init() {
+  log_.reasons.clear();
   binFolder_ = std::make_unique<QTemporaryDir>();
   bin_.setPath(binFolder_->path());
   path_ = qgetenv("PATH");

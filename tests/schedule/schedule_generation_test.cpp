@@ -38,6 +38,14 @@ class ScheduleGeneration : public testing::Test {
                  [&](const std::string& call) { return call.find(part) != std::string::npos; });
     return matching;
   }
+  std::string FirstMatching(const std::string& part) {
+    const auto matching = CallsMatching(part);
+    return matching.empty() ? "(none)" : matching.front();
+  }
+  std::string LastMatching(const std::string& part) {
+    const auto matching = CallsMatching(part);
+    return matching.empty() ? "(none)" : matching.back();
+  }
   std::size_t IndexOf(const std::string& call) {
     return static_cast<std::size_t>(std::find(recorder.calls.begin(), recorder.calls.end(), call) -
                                     recorder.calls.begin());
@@ -169,7 +177,7 @@ TEST_F(ScheduleGeneration, NewAmountWithoutRecalculationMeetsTheOldFigures) {
   EXPECT_EQ(Number(6, 3), 200000);
   EXPECT_EQ(Number(2, 4), 8533.73);
   EXPECT_EQ(Number(2, 6), 2404.81);
-  EXPECT_EQ(window.titleLines.back(), "20 万 1 年还款表");
+  EXPECT_EQ(window.LastTitleLine(), "20 万 1 年还款表");
 }
 
 TEST_F(ScheduleGeneration, StepsRunInTheirOrder) {
@@ -204,13 +212,13 @@ TEST_F(ScheduleGeneration, StepsRunInTheirOrder) {
     }
   }
   EXPECT_EQ(summary, summaryOrder);
-  EXPECT_EQ(CallsMatching("Cells(2,4)=")[0], "Cells(2,4)=t:￥8,533.73");
+  EXPECT_EQ(FirstMatching("Cells(2,4)="), "Cells(2,4)=t:￥8,533.73");
 
   EXPECT_TRUE(Before("Range(A3:B3).MergeCells=1", "Cells(1,1)="));
   EXPECT_TRUE(Before("Cells(3,8)=", "Cells(5,1)=t:期数"));
   EXPECT_TRUE(Before("Cells(5,8)=t:累计还款", "Columns(A:A).ColumnWidth=4"));
   EXPECT_EQ(CallsMatching("ColumnWidth").size(), 10u);
-  EXPECT_EQ(CallsMatching("ColumnWidth").back(), "Columns(J:J).ColumnWidth=13");
+  EXPECT_EQ(LastMatching("ColumnWidth"), "Columns(J:J).ColumnWidth=13");
   EXPECT_TRUE(Before("Columns(J:J).ColumnWidth=13",
                      "Columns(C:C).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)"));
   EXPECT_EQ(CallsMatching("NumberFormatLocal").size(), 7u);
@@ -288,7 +296,7 @@ TEST_F(ScheduleGeneration, FailedStepIsPassedOverAndTheRestGoesOn) {
   EXPECT_LT(IndexOf("Range(A3:B3).MergeCells=1"), recorder.calls.size());
   EXPECT_NEAR(Number(18, 8), 102404.76, 0.005);
   EXPECT_EQ(recorder.calls.back(), "Visible=1");
-  EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
   EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
@@ -300,7 +308,7 @@ TEST_F(ScheduleGeneration, FieldsThatAreNoNumbersLeaveTheirCellsOut) {
   EXPECT_TRUE(CallsMatching("Cells(7,4)=").empty());
   EXPECT_EQ(Text(2, 1), "月利率: abc");
   EXPECT_EQ(Number(18, 1), 12);
-  EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
   EXPECT_TRUE(log.Mentions("the payment field \"\" is not a number"));
   EXPECT_TRUE(log.Mentions("D2 is left out"));
   EXPECT_TRUE(log.Mentions("the rate field \"abc\" is not a number"));

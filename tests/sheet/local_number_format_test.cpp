@@ -40,5 +40,12 @@ TEST(LocalFormats, TakeTheRegionalSeparators) {
   EXPECT_EQ(FileNumberFormat("#.##0,00 \"Stk.\"", german), "#,##0.00 \"Stk.\"");
 }
 
+TEST(LocalFormats, PassOverSeparatorsTheSettingsLeaveEmpty) {
+  calc::NumberConventions none;
+  none.decimalPoint.clear();
+  none.groupSeparator.clear();
+  EXPECT_EQ(FileNumberFormat("#,##0.00", none), "#,##0.00");
+}
+
 }  // namespace
 }  // namespace sheet

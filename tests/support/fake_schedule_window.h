@@ -36,6 +36,9 @@ class FakeScheduleWindow final : public schedule::ScheduleWindow {
   int termIndex = 0;
   sheet::Date today{2026, 1, 31};
 
+  // The title line as the schedule left it.
+  std::string LastTitleLine() const { return titleLines.empty() ? "(none)" : titleLines.back(); }
+
   std::vector<std::string> titleLines;
   int webPagesOpened = 0;
   std::function<void(const std::string&)> onEvent;

@@ -134,6 +134,7 @@ void StartupTest::unwritableFolderIsPassedOverSilently() {
   QCOMPARE(spreadsheet.probed, 1);
   QCOMPARE(spreadsheet.created, 0);
   QCOMPARE(c.payment->text(), QString("8,533.73"));
+  QVERIFY(log_.Mentions("使用说明.txt"));
 }
 
 void StartupTest::aboutTextIsOurs() {

@@ -62,7 +62,6 @@ void WindowDefinitionTest::controlsStandWhereDefined() {
   QFETCH(QString, text);
   QFETCH(QRect, geometry);
   window::CalculatorWindow form(desktop_, spreadsheet_, {}, log_);
-  const Controls c(form);
   QCOMPARE(form.logicalDpiX(), 96);
   const auto* control = form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
   QVERIFY(control);
@@ -99,7 +98,6 @@ void WindowDefinitionTest::labelsAreSizedToTheirText() {
 
 void WindowDefinitionTest::frameIsAFixedCentredDialog() {
   window::CalculatorWindow form(desktop_, spreadsheet_, {}, log_);
-  const Controls c(form);
   form.Load();
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -102,7 +102,7 @@ TEST_F(ExcelBackend, MissingProgramNameCreatesNothing) {
   schedule::GenerateSchedule(window, excel, {}, log);
   EXPECT_EQ(record.applicationsCreated, 0);
   EXPECT_EQ(window.webPagesOpened, 1);
-  EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 }
 
 TEST_F(ExcelBackend, ProbeAsksTheRegistrationOnly) {
@@ -127,7 +127,7 @@ TEST_F(ExcelBackend, FailingMembersArePassedOverAndTheRestGoesOn) {
   EXPECT_EQ(record.cells.at({18, 1}), CellValue{12.0});
   EXPECT_NEAR(std::get<double>(record.cells.at({18, 7})), 99999.94, 0.005);
   EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
-  EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
   EXPECT_EQ(record.liveObjects, 0);
 }
 

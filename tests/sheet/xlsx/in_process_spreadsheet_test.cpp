@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "sheet/sheet_address.h"
 #include "sheet/xlsx/xlsx_writer.h"
@@ -172,7 +173,8 @@ TEST_F(InProcessSheet, ShowingFailsWithoutAFolder) {
 
 TEST_F(InProcessSheet, FailedWriteOfTheWorkbookLeavesLibxlsxwritersReason) {
   // A file where the folder should be: nothing can be created inside it.
-  const auto notAFolder = std::filesystem::temp_directory_path() / "loan-test-not-a-folder";
+  const auto notAFolder = std::filesystem::temp_directory_path() /
+                          ("loan-test-not-a-folder-" + std::to_string(std::random_device()()));
   std::ofstream(notAFolder) << "x";
   desktop.givenFolder = notAFolder;
   EXPECT_FALSE(application->SetVisible(true));
@@ -200,21 +202,30 @@ TEST_P(Refusals, SayWhatFailedAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, Refusals,
-    testing::Values(
-        Refusal{"Address", [](XlWorksheet& s) { return s.Range("A0") != nullptr; },
-                "Range(\"A0\"): not a cell address"},
-        Refusal{"Cell", [](XlWorksheet& s) { return s.SetCells(0, 1, 1.0); },
-                "Cells(0, 1): outside the sheet"},
-        Refusal{"Width", [](XlWorksheet& s) { return s.Columns("A:J")->SetColumnWidth(256); },
-                "Columns(A:J).ColumnWidth 256: outside 0 to 255 characters"},
-        Refusal{"Format",
-                [](XlWorksheet& s) { return s.Columns("C:C")->SetNumberFormatLocal("[红色0.00"); },
-                "a quotation or a bracket is left open"},
-        Refusal{"Style",
-                [](XlWorksheet& s) {
-                  return s.Range("A1")->Characters(1, 60)->Font()->SetFontStyle("粗体");
-                },
-                "Font.FontStyle \"粗体\": no such style"}),
+    testing::Values(Refusal{"Address", [](XlWorksheet& s) { return s.Range("A0") != nullptr; },
+                            "Range(\"A0\"): not a cell address"},
+                    Refusal{"Cell", [](XlWorksheet& s) { return s.SetCells(0, 1, 1.0); },
+                            "Cells(0, 1): outside the sheet"},
+                    Refusal{"Width",
+                            [](XlWorksheet& s) {
+                              const auto columns = s.Columns("A:J");
+                              return columns && columns->SetColumnWidth(256);
+                            },
+                            "Columns(A:J).ColumnWidth 256: outside 0 to 255 characters"},
+                    Refusal{"Format",
+                            [](XlWorksheet& s) {
+                              const auto columns = s.Columns("C:C");
+                              return columns && columns->SetNumberFormatLocal("[红色0.00");
+                            },
+                            "a quotation or a bracket is left open"},
+                    Refusal{"Style",
+                            [](XlWorksheet& s) {
+                              const auto range = s.Range("A1");
+                              const auto characters = range ? range->Characters(1, 60) : nullptr;
+                              const auto font = characters ? characters->Font() : nullptr;
+                              return font && font->SetFontStyle("粗体");
+                            },
+                            "Font.FontStyle \"粗体\": no such style"}),
     [](const testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
 TEST_F(InProcessSheet, ObjectsOutliveTheApplication) {

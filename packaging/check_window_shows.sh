@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Starts the program of a Debian package, unpacked, on a virtual X display as a user who cannot
+# write into the program's folder (as with /usr/bin once installed), and waits until its window
+# is shown; then stops it. It starts twice: as the machine is, and with no spreadsheet
+# application to be found, where the start-up first shows its notice, answered as a user would.
+# Usage: check_window_shows.sh PACKAGE.deb
+set -euo pipefail
+package=$1
+work=$(mktemp -d)
+xvfb=
+program=
+noticed=
+
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+dpkg-deb -x "$package" "$work/root"
+folder="$work/root/usr/bin"
+chmod a+rx "$work"
+chmod a-w "$folder"
+mkdir "$work/home"
+# Root may write anywhere, so root hands the program to nobody.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$work/home"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for ((i = 0; i < 100; ++i)); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+display=":$(head -n 1 "$work/display")"
+
+# Starts the program with the given environment and waits for its window, answering the notice
+# on the way; noticed tells whether there was one.
+shows_window() {
+  local how=$1 log="$work/$2.log" window name
+  shift 2
+  noticed=
+  "${as_user[@]}" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" \
+    HOME="$work/home" QT_LOGGING_RULES="loan.calculator.info=true" "$@" \
+    "$folder/loan-calculator" >"$log" 2>&1 &
+  program=$!
+  for ((i = 0; i < 120; ++i)); do
+    if ! kill -0 "$program" 2>/dev/null; then
+      cat "$log"
+      echo "The program ended before it showed its window ($how)"
+      return 1
+    fi
+    for window in $(DISPLAY=$display xdotool search --onlyvisible --class '^loan-calculator$' \
+      2>/dev/null || true); do
+      name=$(DISPLAY=$display xdotool getwindowname "$window")
+      case $name in
+        *按揭贷款计算*)
+          kill "$program"
+          wait "$program" || true
+          program=
+          echo "It shows its window \"$name\" ($how${noticed:+, after its notice})"
+          grep -F "使用说明.txt" "$log" || { cat "$log"; echo "No reason for the notes"; return 1; }
+          return 0
+          ;;
+        Varnelo提示)
+          noticed=1
+          DISPLAY=$display xdotool windowfocus --sync "$window" key Return
+          ;;
+      esac
+    done
+    sleep 0.5
+  done
+  cat "$log"
+  echo "No window after 60 seconds ($how)"
+  return 1
+}
+
+shows_window "as the machine is" usual
+shows_window "no spreadsheet application" bare PATH=/nonexistent
+[ -n "$noticed" ] || { echo "No notice without a spreadsheet application"; exit 1; }
+if [ -e "$folder/使用说明.txt" ]; then
+  echo "The program wrote into a folder it was not given"
+  exit 1
+fi

@@ -12,9 +12,12 @@ bool FirstAvailableAutomation::CanCreateApplication() {
   return false;
 }
 
+// An application that is registered can still fail to start (a broken installation, a refused
+// licence, removed since the probe); the next one is then as good as it would have been.
 std::unique_ptr<XlApplication> FirstAvailableAutomation::CreateApplication() {
   for (auto* choice : choices_) {
-    if (choice->CanCreateApplication()) return choice->CreateApplication();
+    if (!choice->CanCreateApplication()) continue;
+    if (auto application = choice->CreateApplication()) return application;
   }
   return nullptr;
 }

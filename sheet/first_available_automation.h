@@ -6,8 +6,9 @@
 
 namespace sheet {
 
-// The first of several spreadsheet applications that is there: Excel where it is installed, else
-// the in-process workbook handed to whichever application opens .xlsx files.
+// The first of several spreadsheet applications that is there and starts: Excel where it is
+// installed and comes up, else the in-process workbook handed to whichever application opens
+// .xlsx files. Each choice that fails to start leaves its own reason in the log.
 class FirstAvailableAutomation final : public XlAutomation {
  public:
   explicit FirstAvailableAutomation(std::vector<XlAutomation*> choices);

@@ -15,6 +15,9 @@ struct TypedValue {
   bool isCurrency = false;
 };
 
+// The format a spreadsheet gives a cell of the default format when a yuan amount is typed into it.
+inline constexpr const char* kTypedCurrencyFormat = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00";
+
 TypedValue ReadTyped(const std::string& text, const calc::NumberConventions& conventions);
 
 }  // namespace sheet

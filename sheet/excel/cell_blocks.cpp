@@ -7,7 +7,6 @@ namespace {
 struct Run {
   int firstColumn;
   int lastColumn;
-  friend bool operator==(const Run&, const Run&) = default;
 };
 
 }  // namespace
@@ -24,22 +23,24 @@ std::vector<CellArea> CellBlocks(const CellMap& cells) {
   }
 
   std::vector<CellArea> blocks;
-  std::vector<std::size_t> open;  // the blocks that the previous row may extend, by run
+  // The blocks that end in the previous row, by the columns of their run.
+  std::map<std::pair<int, int>, std::size_t> open;
   int previousRow = 0;
-  const std::vector<Run>* previousRuns = nullptr;
   for (const auto& [row, runs] : rows) {
-    const bool extends = previousRuns && row == previousRow + 1 && runs == *previousRuns;
-    if (extends) {
-      for (const auto index : open) blocks[index].lastRow = row;
-    } else {
-      open.clear();
-      for (const auto& run : runs) {
-        open.push_back(blocks.size());
+    std::map<std::pair<int, int>, std::size_t> ending;
+    for (const auto& run : runs) {
+      const std::pair columns{run.firstColumn, run.lastColumn};
+      const auto above = open.find(columns);
+      if (row == previousRow + 1 && above != open.end()) {
+        blocks[above->second].lastRow = row;
+        ending[columns] = above->second;
+      } else {
+        ending[columns] = blocks.size();
         blocks.push_back({row, run.firstColumn, row, run.lastColumn});
       }
     }
+    open = std::move(ending);
     previousRow = row;
-    previousRuns = &runs;
   }
   return blocks;
 }

@@ -12,8 +12,8 @@ namespace sheet::excel {
 // Cells by (row, column).
 using CellMap = std::map<std::pair<int, int>, CellValue>;
 
-// Cuts the cells into as few rectangles as the rows allow: each row into runs of adjacent
-// columns, and rows below one another with the same runs into one rectangle. Every cell lies in
+// Cuts the cells into few rectangles: each row into runs of adjacent columns, and a run that the
+// row below continues over the same columns into one rectangle with it. Every cell lies in
 // exactly one rectangle, and every rectangle is full.
 std::vector<CellArea> CellBlocks(const CellMap& cells);
 

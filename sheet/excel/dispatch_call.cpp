@@ -10,7 +10,36 @@ std::string HresultText(HRESULT outcome) {
   return text;
 }
 
+bool RefusedAsBusy(HRESULT outcome) {
+  // Excel's own answer while a cell is being edited in it.
+  constexpr HRESULT kExcelIgnoring = static_cast<HRESULT>(0x800AC472);
+  return outcome == RPC_E_SERVERCALL_RETRYLATER || outcome == RPC_E_CALL_REJECTED ||
+         outcome == kExcelIgnoring;
+}
+
 namespace {
+
+// The locale of every call: Excel reads the texts it is given, and the names of members, by it.
+constexpr LCID kUsEnglish = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
+
+// Makes a call, trying it again after a pause while the application refuses it as busy and the
+// patience lasts.
+template <typename Call>
+HRESULT WhileBusy(Conversation& conversation, Call call) {
+  conversation.busy.StartCall();
+  for (;;) {
+    ++conversation.calls;
+    const HRESULT outcome = call();
+    if (!RefusedAsBusy(outcome)) return outcome;
+    const auto pause = conversation.busy.NextPause();
+    if (!pause) return outcome;
+    Sleep(static_cast<DWORD>(pause->count()));
+  }
+}
+
+std::string BusyNote(HRESULT outcome) {
+  return RefusedAsBusy(outcome) ? " (Excel stayed busy)" : "";
+}
 
 // What Excel said of an exception it raised, when it said anything; the strings are freed.
 std::string ExceptionText(EXCEPINFO& exception) {
@@ -63,12 +92,13 @@ bool DispatchCall::LookUp(std::vector<DISPID>& ids) {
   std::vector<LPOLESTR> names{const_cast<LPOLESTR>(member_)};
   for (const auto& [name, value] : named_) names.push_back(const_cast<LPOLESTR>(name));
   ids.resize(names.size());
-  ++conversation_.calls;
-  const HRESULT outcome = object_->GetIDsOfNames(
-      IID_NULL, names.data(), static_cast<UINT>(names.size()), LOCALE_USER_DEFAULT, ids.data());
+  const HRESULT outcome = WhileBusy(conversation_, [&] {
+    return object_->GetIDsOfNames(IID_NULL, names.data(), static_cast<UINT>(names.size()),
+                                  kUsEnglish, ids.data());
+  });
   if (FAILED(outcome)) {
     conversation_.log.Note("Excel: looking up " + Utf8(key.c_str(), static_cast<int>(key.size())) +
-                           " failed with " + HresultText(outcome));
+                           " failed with " + HresultText(outcome) + BusyNote(outcome));
     return false;
   }
   conversation_.ids.emplace(std::move(key), ids);
@@ -95,16 +125,20 @@ std::optional<Variant> DispatchCall::Invoke(WORD flags, std::optional<Variant> a
   DISPPARAMS parameters{arguments.data(), namedIds.data(), static_cast<UINT>(arguments.size()),
                         static_cast<UINT>(namedIds.size())};
   Variant result;
-  EXCEPINFO exception{};
-  ++conversation_.calls;
-  const HRESULT outcome = object_->Invoke(ids[0], IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters,
+  std::string said;
+  const HRESULT outcome = WhileBusy(conversation_, [&] {
+    EXCEPINFO exception{};
+    VariantClear(result.get());
+    const HRESULT tried = object_->Invoke(ids[0], IID_NULL, kUsEnglish, flags, &parameters,
                                           assigned ? nullptr : result.get(), &exception, nullptr);
-  const std::string said = ExceptionText(exception);
+    said = ExceptionText(exception);
+    return tried;
+  });
   if (FAILED(outcome)) {
     const std::wstring member(member_);
     conversation_.log.Note("Excel: " + Utf8(member.c_str(), static_cast<int>(member.size())) +
                            " failed with " + HresultText(outcome) +
-                           (said.empty() ? std::string() : " (" + said + ")"));
+                           (said.empty() ? std::string() : " (" + said + ")") + BusyNote(outcome));
     return std::nullopt;
   }
   return result;

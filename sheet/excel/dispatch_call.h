@@ -6,28 +6,37 @@
 #include <utility>
 #include <vector>
 
+#include "sheet/excel/busy_retry.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/reason_log.h"
 
 namespace sheet::excel {
 
 // What one conversation with an application has learnt and spent: the numbers of the member
-// names it looked up, and the calls it made into the application; and where it says why a call
-// failed.
+// names it looked up, the calls it made into the application and the waits on its refusals; and
+// where it says why a call failed.
 struct Conversation {
-  explicit Conversation(ReasonLog& reasons) : log(reasons) {}
+  Conversation(ReasonLog& reasons, BusyLimits limits) : busy(limits), log(reasons) {}
 
   // Each name this program uses belongs to one kind of object only, so its number holds for
   // every object that answers to it.
   std::map<std::wstring, std::vector<DISPID>> ids;
   long calls = 0;
+  BusyRetry busy;
   ReasonLog& log;
 };
 
 // "0x800A03EC", as Windows writes an HRESULT.
 std::string HresultText(HRESULT outcome);
 
-// Calls a member of an automation object by its name, looked up at run time.
+// Whether the application turned the call away because it is busy, so that the same call may
+// succeed a little later.
+bool RefusedAsBusy(HRESULT outcome);
+
+// Calls a member of an automation object by its name, looked up at run time. The names, the
+// texts passed and the numbers in them are in US English, the language-independent form of
+// Excel's object model, whatever the user's language. A call refused as busy is tried again
+// while the conversation's patience lasts.
 class DispatchCall {
  public:
   DispatchCall(Conversation& conversation, IDispatch* object, const wchar_t* member)

@@ -4,206 +4,32 @@
 
 #include <objbase.h>
 
-#include <set>
-
-#include "sheet/excel/cell_blocks.h"
+#include "sheet/excel/busy_message_filter.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/excel/dispatch_call.h"
+#include "sheet/excel/sheet_buffer.h"
+#include "sheet/font_style.h"
+#include "sheet/local_number_format.h"
 #include "sheet/sheet_limits.h"
+#include "sheet/typed_value.h"
 
 namespace sheet::excel {
 
 namespace {
 
-Variant ValueVariant(const CellValue& value) {
-  Variant v;
-  if (const auto* number = std::get_if<double>(&value)) {
-    v.get()->vt = VT_R8;
-    v.get()->dblVal = *number;
-  } else if (const auto* date = std::get_if<Date>(&value)) {
-    v.get()->vt = VT_DATE;
-    v.get()->date = SerialDay(*date);
-  } else if (const auto* text = std::get_if<std::string>(&value)) {
-    return TextVariant(*text);
-  }
-  return v;
-}
-
-std::optional<CellValue> CellValueOf(const VARIANT& v) {
-  switch (v.vt) {
-    case VT_EMPTY:
-      return CellValue{};
-    case VT_BSTR:
-      return CellValue{Utf8(v.bstrVal, static_cast<int>(SysStringLen(v.bstrVal)))};
-    case VT_DATE: {
-      SYSTEMTIME time{};
-      if (!VariantTimeToSystemTime(v.date, &time)) return std::nullopt;
-      return CellValue{Date{time.wYear, time.wMonth, time.wDay}};
-    }
-    default: {
-      VARIANT number;
-      VariantInit(&number);
-      if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&v), 0, VT_R8))) {
-        return std::nullopt;
-      }
-      return CellValue{number.dblVal};
-    }
-  }
-}
-
-// A width or number format given to whole columns, not yet sent.
-struct ColumnChange {
-  int firstColumn;
-  int lastColumn;
-  const wchar_t* member;
-  std::variant<std::int16_t, std::string> value;
-};
-
-// What the program did to one sheet and Excel has not yet been told: column changes, then the
-// cells written after them; and what Excel holds as far as the program knows. A sheet of a new
-// workbook starts empty.
-class SheetBuffer {
- public:
-  SheetBuffer(std::shared_ptr<Conversation> conversation, ComPtr<IDispatch> sheet)
-      : conversation_(std::move(conversation)), sheet_(std::move(sheet)) {}
-  ~SheetBuffer() { Flush(); }
-
-  IDispatch* Sheet() const { return sheet_.get(); }
-
-  void Write(int row, int column, const CellValue& value) { pending_[{row, column}] = value; }
-
-  // Column changes wait to be sent together; cells written before one go first.
-  void Change(ColumnChange change) {
-    if (!pending_.empty()) Flush();
-    columnChanges_.push_back(std::move(change));
-  }
-
-  std::optional<CellValue> Read(int row, int column) {
-    const std::pair place{row, column};
-    if (const auto at = pending_.find(place); at != pending_.end()) {
-      if (!std::holds_alternative<std::string>(at->second)) return at->second;
-      Flush();
-    }
-    if (const auto at = known_.find(place); at != known_.end()) return at->second;
-    if (!decidedByExcel_.count(place)) return CellValue{};
-    // What Excel made of a text it was sent; what waits to be sent does not change it.
-    const std::string address = AddressOf({row, column, row, column});
-    const auto stored = ReadFromExcel(address);
-    if (!stored) conversation_->log.Note("Excel: the value of " + address + " could not be read");
-    if (stored) {
-      known_[place] = *stored;
-      decidedByExcel_.erase(place);
-    }
-    return stored;
-  }
-
-  void Flush() {
-    SendColumnChanges();
-    SendCells();
-  }
-
- private:
-  // Neighbouring columns given the same width or format are sent as one.
-  void SendColumnChanges() {
-    for (std::size_t i = 0; i < columnChanges_.size();) {
-      ColumnChange joined = columnChanges_[i];
-      for (++i; i < columnChanges_.size(); ++i) {
-        const ColumnChange& next = columnChanges_[i];
-        if (next.member != joined.member || next.value != joined.value ||
-            next.firstColumn != joined.lastColumn + 1) {
-          break;
-        }
-        joined.lastColumn = next.lastColumn;
-      }
-      const auto columns =
-          DispatchCall(*conversation_, sheet_.get(), L"Columns")
-              .Argument(TextVariant(ColumnsAddress(joined.firstColumn, joined.lastColumn)))
-              .GetObject();
-      if (!columns) continue;
-      DispatchCall(*conversation_, columns.get(), joined.member)
-          .Put(std::holds_alternative<std::int16_t>(joined.value)
-                   ? ShortVariant(std::get<std::int16_t>(joined.value))
-                   : TextVariant(std::get<std::string>(joined.value)));
-    }
-    columnChanges_.clear();
-  }
-
-  // Sends the written cells in as few blocks as they allow. A text is stored as Excel reads it,
-  // so its cell is asked about when it is next read.
-  void SendCells() {
-    if (pending_.empty()) return;
-    for (const auto& block : CellBlocks(pending_)) {
-      const bool sent = Send(block);
-      for (int row = block.firstRow; row <= block.lastRow; ++row) {
-        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-          const CellValue& value = pending_.at({row, column});
-          if (sent && !std::holds_alternative<std::string>(value)) {
-            known_[{row, column}] = value;
-            decidedByExcel_.erase({row, column});
-          } else {
-            known_.erase({row, column});
-            decidedByExcel_.insert({row, column});
-          }
-        }
-      }
-    }
-    pending_.clear();
-  }
-
-  bool Send(const CellArea& block) {
-    const auto range = DispatchCall(*conversation_, sheet_.get(), L"Range")
-                           .Argument(TextVariant(AddressOf(block)))
-                           .GetObject();
-    if (!range) return false;
-    if (block.firstRow == block.lastRow && block.firstColumn == block.lastColumn) {
-      return DispatchCall(*conversation_, range.get(), L"Value")
-          .Put(ValueVariant(pending_.at({block.firstRow, block.firstColumn})));
-    }
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(block.lastRow - block.firstRow + 1), 1},
-                                {static_cast<ULONG>(block.lastColumn - block.firstColumn + 1), 1}};
-    Variant array;
-    array.get()->parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
-    if (!array.get()->parray) {
-      conversation_->log.Note("Excel: no memory for the cells of " + AddressOf(block));
-      return false;
-    }
-    array.get()->vt = VT_ARRAY | VT_VARIANT;
-    for (int row = block.firstRow; row <= block.lastRow; ++row) {
-      for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-        LONG index[2] = {row - block.firstRow + 1, column - block.firstColumn + 1};
-        Variant value = ValueVariant(pending_.at({row, column}));
-        if (FAILED(SafeArrayPutElement(array.get()->parray, index, value.get()))) {
-          conversation_->log.Note("Excel: no memory for the cells of " + AddressOf(block));
-          return false;
-        }
-      }
-    }
-    return DispatchCall(*conversation_, range.get(), L"Value").Put(std::move(array));
-  }
-
-  std::optional<CellValue> ReadFromExcel(const std::string& address) {
-    const auto range = DispatchCall(*conversation_, sheet_.get(), L"Range")
-                           .Argument(TextVariant(address))
-                           .GetObject();
-    const auto value =
-        range ? DispatchCall(*conversation_, range.get(), L"Value").Get() : std::nullopt;
-    return value ? CellValueOf(**value) : std::nullopt;
-  }
-
-  std::shared_ptr<Conversation> conversation_;
-  ComPtr<IDispatch> sheet_;
-  std::vector<ColumnChange> columnChanges_;
-  CellMap pending_;
-  CellMap known_;
-  std::set<std::pair<int, int>> decidedByExcel_;
-};
-
-// What the objects of one application share: the conversation, and the sheets whose written
-// cells must reach Excel before anything else happens there.
+// What the objects of one application share: the conversation, the program's conventions for
+// reading texts, the sheets whose written cells must reach Excel before anything else happens
+// there, and the message filter that waits out a busy Excel while the application is in use.
 struct Session {
   std::shared_ptr<Conversation> conversation;
+  calc::NumberConventions conventions;
   std::vector<std::shared_ptr<SheetBuffer>> sheets;
+  std::unique_ptr<BusyMessageFilterRegistration> filter;
 
+  ~Session() {
+    // The cells go before the filter that waits on Excel for them does.
+    sheets.clear();
+  }
   void FlushAll() {
     for (const auto& sheet : sheets) sheet->Flush();
   }
@@ -229,8 +55,13 @@ class Font final : public XlFont {
   bool SetName(const std::string& name) override {
     return session_->Change(font_.get(), L"Name").Put(TextVariant(name));
   }
+  // Style names are words of Excel's language; bold and italic are the same in every one.
   bool SetFontStyle(const std::string& style) override {
-    return session_->Change(font_.get(), L"FontStyle").Put(TextVariant(style));
+    const auto known = FontStyleNamed(style);
+    if (!known) return session_->Refuse("FontStyle \"" + style + "\" is no style name");
+    const bool bold = session_->Change(font_.get(), L"Bold").Put(BoolVariant(known->bold));
+    const bool italic = session_->Change(font_.get(), L"Italic").Put(BoolVariant(known->italic));
+    return bold && italic;
   }
   bool SetSize(std::int16_t points) override {
     return session_->Change(font_.get(), L"Size").Put(ShortVariant(points));
@@ -255,32 +86,50 @@ class Characters final : public XlCharacters {
   ComPtr<IDispatch> characters_;
 };
 
+// A range's properties wait in the sheet's buffer with the cells; its characters are asked of
+// Excel when wanted, after everything written before.
 class Range final : public XlRange {
  public:
-  Range(std::shared_ptr<Session> session, ComPtr<IDispatch> range)
-      : session_(std::move(session)), range_(std::move(range)) {}
-  bool SetWrapText(bool on) override { return Set(L"WrapText", BoolVariant(on)); }
+  Range(std::shared_ptr<Session> session, std::shared_ptr<SheetBuffer> buffer, CellArea area)
+      : session_(std::move(session)), buffer_(std::move(buffer)), area_(area) {}
+  bool SetWrapText(bool on) override { return Set("WrapText", on); }
   bool SetOrientation(std::int16_t degrees) override {
-    return Set(L"Orientation", ShortVariant(degrees));
+    if (degrees < -90 || degrees > 90) {
+      return session_->Refuse("Orientation " + std::to_string(degrees) +
+                              " is outside -90 to 90 degrees");
+    }
+    return Set("Orientation", degrees);
   }
-  bool SetAddIndent(bool on) override { return Set(L"AddIndent", BoolVariant(on)); }
-  bool SetShrinkToFit(bool on) override { return Set(L"ShrinkToFit", BoolVariant(on)); }
-  bool SetMergeCells(bool on) override { return Set(L"MergeCells", BoolVariant(on)); }
+  bool SetAddIndent(bool on) override { return Set("AddIndent", on); }
+  bool SetShrinkToFit(bool on) override { return Set("ShrinkToFit", on); }
+  bool SetMergeCells(bool on) override { return Set("MergeCells", on); }
   std::unique_ptr<XlCharacters> Characters(int start, int length) override {
-    auto characters = session_->Change(range_.get(), L"Characters")
-                          .Named(L"Start", LongVariant(start))
-                          .Named(L"Length", LongVariant(length))
-                          .GetObject();
+    if (start < 1 || length < 0) {
+      session_->Refuse("Characters(" + std::to_string(start) + ", " + std::to_string(length) +
+                       ") starts before the text or has a negative length");
+      return nullptr;
+    }
+    session_->FlushAll();
+    const auto range = session_->Call(buffer_->Sheet(), L"Range")
+                           .Argument(TextVariant(RangeAddress(area_)))
+                           .GetObject();
+    auto characters = range ? session_->Call(range.get(), L"Characters")
+                                  .Named(L"Start", LongVariant(start))
+                                  .Named(L"Length", LongVariant(length))
+                                  .GetObject()
+                            : ComPtr<IDispatch>();
     return characters ? std::make_unique<excel::Characters>(session_, std::move(characters))
                       : nullptr;
   }
 
  private:
-  bool Set(const wchar_t* member, Variant value) {
-    return session_->Change(range_.get(), member).Put(std::move(value));
+  bool Set(const char* member, ChangeValue value) {
+    buffer_->Change({area_, member, std::move(value)});
+    return true;
   }
   std::shared_ptr<Session> session_;
-  ComPtr<IDispatch> range_;
+  std::shared_ptr<SheetBuffer> buffer_;
+  CellArea area_;
 };
 
 class Columns final : public XlColumns {
@@ -292,11 +141,18 @@ class Columns final : public XlColumns {
       return session_->Refuse("ColumnWidth " + std::to_string(characters) +
                               " is outside 0 to 255 characters");
     }
-    buffer_->Change({area_.firstColumn, area_.lastColumn, L"ColumnWidth", characters});
+    buffer_->Change({area_, "ColumnWidth", characters});
     return true;
   }
+  // Excel reads NumberFormatLocal in its own language, which need not be the program's; the
+  // same format in its language-independent form reads alike in every one.
   bool SetNumberFormatLocal(const std::string& format) override {
-    buffer_->Change({area_.firstColumn, area_.lastColumn, L"NumberFormatLocal", format});
+    const auto independent = FileNumberFormat(format, session_->conventions);
+    if (!independent) {
+      return session_->Refuse("the number format \"" + format +
+                              "\" leaves a quotation or a bracket open");
+    }
+    buffer_->Change({area_, "NumberFormat", *independent});
     return true;
   }
 
@@ -312,9 +168,12 @@ class Worksheet final : public XlWorksheet {
       : session_(std::move(session)), buffer_(std::move(buffer)) {}
 
   std::unique_ptr<XlRange> Range(const std::string& address) override {
-    auto range =
-        session_->Call(buffer_->Sheet(), L"Range").Argument(TextVariant(address)).GetObject();
-    return range ? std::make_unique<excel::Range>(session_, std::move(range)) : nullptr;
+    const auto area = ParseAddress(address);
+    if (!area) {
+      session_->Refuse("Range(\"" + address + "\") is not a cell address");
+      return nullptr;
+    }
+    return std::make_unique<excel::Range>(session_, buffer_, *area);
   }
   std::unique_ptr<XlColumns> Columns(const std::string& address) override {
     const auto area = ParseColumns(address);
@@ -324,13 +183,19 @@ class Worksheet final : public XlWorksheet {
     }
     return std::make_unique<excel::Columns>(session_, buffer_, *area);
   }
+  // A text that the program reads as a number, with its own conventions, goes as that number:
+  // Excel would read it by its own language and settings, and may leave it a text.
   bool SetCells(int row, int column, const CellValue& value) override {
     if (!InSheet(row, column)) return session_->Refuse(Cell(row, column) + " is outside the sheet");
-    if (const auto* text = std::get_if<std::string>(&value); text && !FitsInCell(*text)) {
-      return session_->Refuse(Cell(row, column) +
-                              ": the text is not UTF-8 or longer than 32,767 characters");
+    TypedValue typed{value, false};
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      if (!FitsInCell(*text)) {
+        return session_->Refuse(Cell(row, column) +
+                                ": the text is not UTF-8 or longer than 32,767 characters");
+      }
+      typed = ReadTyped(*text, session_->conventions);
     }
-    buffer_->Write(row, column, value);
+    buffer_->Write(row, column, typed.value, typed.isCurrency);
     return true;
   }
   std::optional<CellValue> Cells(int row, int column) override {
@@ -401,8 +266,13 @@ class Application final : public XlApplication {
 
 }  // namespace
 
-ExcelAutomation::ExcelAutomation(ReasonLog& log, std::wstring progId)
-    : progId_(std::move(progId)), log_(log), conversation_(std::make_shared<Conversation>(log)) {
+ExcelAutomation::ExcelAutomation(calc::NumberConventions conventions, ReasonLog& log,
+                                 std::wstring progId, BusyLimits busy)
+    : conventions_(std::move(conventions)),
+      progId_(std::move(progId)),
+      busy_(busy),
+      log_(log),
+      conversation_(std::make_shared<Conversation>(log, busy)) {
   // The window's thread may have started COM already; then it stays as it was.
   startedCom_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
@@ -424,6 +294,12 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
     log_.Note("Creating " + name + ": not registered (" + HresultText(outcome) + ")");
     return nullptr;
   }
+  // Each application has the whole patience with a busy Excel to itself.
+  conversation_->busy = BusyRetry(busy_);
+  auto session = std::make_shared<Session>();
+  session->conversation = conversation_;
+  session->conventions = conventions_;
+  session->filter = std::make_unique<BusyMessageFilterRegistration>(conversation_);
   ComPtr<IDispatch> application;
   ++conversation_->calls;
   if (const HRESULT outcome = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
@@ -432,8 +308,6 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
     log_.Note("Creating " + name + " failed with " + HresultText(outcome));
     return nullptr;
   }
-  auto session = std::make_shared<Session>();
-  session->conversation = conversation_;
   return std::make_unique<Application>(std::move(session), std::move(application));
 }
 

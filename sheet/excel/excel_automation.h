@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "calc/number_conventions.h"
+#include "sheet/excel/busy_retry.h"
 #include "sheet/reason_log.h"
 #include "sheet/spreadsheet.h"
 
@@ -13,11 +15,15 @@ struct Conversation;
 // Microsoft Excel through its automation object model, bound late: every member is called by
 // name. What the program writes into a sheet is kept here and sent in blocks (an array to a
 // range's Value) before anything else happens to the workbook, and reads are answered from what
-// was sent, asking Excel only where it decided what to store, as for a typed currency text.
-// Every call that Excel refuses leaves its reason in the log.
+// was sent. The sheet ends the same whatever Excel's language and the user's regional settings:
+// a text that the program reads as a number with its own conventions goes as that number (a
+// currency text with a currency format), formats go in their language-independent form, dates
+// get Excel's short date form. Calls that Excel refuses while busy are tried again for a bounded
+// time. Every call that fails leaves its reason in the log.
 class ExcelAutomation final : public XlAutomation {
  public:
-  explicit ExcelAutomation(ReasonLog& log, std::wstring progId = L"Excel.Application");
+  ExcelAutomation(calc::NumberConventions conventions, ReasonLog& log,
+                  std::wstring progId = L"Excel.Application", BusyLimits busy = {});
   ~ExcelAutomation() override;
   ExcelAutomation(const ExcelAutomation&) = delete;
   ExcelAutomation& operator=(const ExcelAutomation&) = delete;
@@ -26,11 +32,13 @@ class ExcelAutomation final : public XlAutomation {
   bool CanCreateApplication() override;
   std::unique_ptr<XlApplication> CreateApplication() override;
 
-  // The calls made into Excel so far, name look-ups included.
+  // The calls made into Excel so far, name look-ups and tries again included.
   long Calls() const;
 
  private:
+  calc::NumberConventions conventions_;
   std::wstring progId_;
+  BusyLimits busy_;
   ReasonLog& log_;
   bool startedCom_ = false;
   std::shared_ptr<Conversation> conversation_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "sheet/font_style.h"
 #include "sheet/local_number_format.h"
 #include "sheet/sheet_limits.h"
 #include "sheet/typed_value.h"
@@ -13,8 +14,6 @@ namespace sheet::xlsx {
 namespace {
 
 constexpr std::int16_t kMaxFontSize = 409;
-// What a spreadsheet gives a cell typed as a yuan amount into the default format.
-constexpr const char* kTypedCurrencyFormat = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00";
 
 struct Session {
   SpreadsheetDesktop& desktop;
@@ -65,11 +64,11 @@ class Font final : public XlFont {
     return true;
   }
   bool SetFontStyle(const std::string& style) override {
-    const auto known = StyleNamed(style);
+    const auto known = FontStyleNamed(style);
     if (!known) return sheet_.Refuse("Font.FontStyle " + Quoted(style), "no such style");
     Apply([&](FontSpec& font) {
-      font.bold = known->first;
-      font.italic = known->second;
+      font.bold = known->bold;
+      font.italic = known->italic;
     });
     return true;
   }
@@ -82,15 +81,6 @@ class Font final : public XlFont {
   }
 
  private:
-  // Bold and italic of a style name, in Chinese or English.
-  static std::optional<std::pair<bool, bool>> StyleNamed(const std::string& style) {
-    if (style == "常规" || style == "Regular") return std::pair{false, false};
-    if (style == "加粗" || style == "Bold") return std::pair{true, false};
-    if (style == "倾斜" || style == "Italic") return std::pair{false, true};
-    if (style == "加粗 倾斜" || style == "Bold Italic") return std::pair{true, true};
-    return std::nullopt;
-  }
-
   template <typename Change>
   void Apply(Change change) {
     ForEachCellIn(sheet_.Data(), area_, [&](CellData& cell) {

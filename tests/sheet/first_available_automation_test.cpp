@@ -18,6 +18,32 @@ TEST(FirstAvailableAutomation, TakesTheFirstApplicationThatIsThere) {
   EXPECT_EQ(present.created, 1);
 }
 
+// Registered, so the probe finds it, but its creation fails at the press.
+class RegisteredButFailing final : public XlAutomation {
+ public:
+  bool CanCreateApplication() override { return true; }
+  std::unique_ptr<XlApplication> CreateApplication() override {
+    ++created;
+    return nullptr;
+  }
+  int created = 0;
+};
+
+TEST(FirstAvailableAutomation, AFailedCreationFallsThroughToTheNextApplication) {
+  RegisteredButFailing failing;
+  FakeAutomation missing(false);
+  FakeAutomation present(true);
+  FirstAvailableAutomation choice({&failing, &missing, &present});
+  EXPECT_TRUE(choice.CreateApplication());
+  EXPECT_EQ(failing.created, 1);
+  EXPECT_EQ(missing.created, 0);
+  EXPECT_EQ(present.created, 1);
+
+  FirstAvailableAutomation onlyFailing({&failing});
+  EXPECT_TRUE(SpreadsheetIsInstalled(onlyFailing));
+  EXPECT_FALSE(onlyFailing.CreateApplication());
+}
+
 TEST(FirstAvailableAutomation, WithoutAnyThereIsNone) {
   FakeAutomation missing(false);
   FirstAvailableAutomation choice({&missing});

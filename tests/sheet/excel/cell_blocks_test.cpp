@@ -22,7 +22,7 @@ TEST(CellBlocks, ScheduleRowsBecomeFewRectangles) {
   std::vector<std::string> addresses;
   for (const auto& block : CellBlocks(cells)) addresses.push_back(AddressOf(block));
   EXPECT_EQ(addresses,
-            (std::vector<std::string>{"A1", "A2", "C2:H2", "A3", "G3:H3", "A5:H366", "A367:A368"}));
+            (std::vector<std::string>{"A1:A3", "C2:H2", "G3:H3", "A5:H366", "A367:A368"}));
 }
 
 TEST(CellBlocks, EveryCellLiesInExactlyOneFullBlock) {

@@ -1,428 +1,194 @@
 #include "fake_excel.h"
 
-#include <oleauto.h>
+#include <objbase.h>
 
-#include <algorithm>
-#include <functional>
+#include <gtest/gtest.h>
 
+#include <memory>
+
+#include "fake_excel_classes.h"
 #include "sheet/excel/com_handles.h"
-#include "sheet/typed_value.h"
 
 namespace {
 
-const CLSID kFakeExcelClsid = {
-    0x6d1f2a3c, 0x8b4e, 0x4c11, {0x9a, 0x51, 0x2f, 0x7e, 0x40, 0x1b, 0x5c, 0x33}};
-constexpr DISPID kStart = 100;
-constexpr DISPID kLength = 101;
+// How long the stand-in's program may take to end once let go of.
+constexpr DWORD kEndingWait = 10000;
 
-std::string Text(const VARIANT* v) {
-  if (!v || v->vt != VT_BSTR) return {};
-  return sheet::excel::Utf8(v->bstrVal, static_cast<int>(SysStringLen(v->bstrVal)));
+std::wstring ClsidText(const CLSID& clsid) {
+  wchar_t text[64] = {};
+  StringFromGUID2(clsid, text, 64);
+  return text;
 }
 
-long Number(const VARIANT* v) {
-  VARIANT converted;
-  VariantInit(&converted);
-  if (!v || FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(v), 0, VT_I4))) return 0;
-  return converted.lVal;
-}
-
-// Reference counting, and the one interface besides IUnknown that the object offers.
-template <typename Interface, const IID& kInterface>
-class Counted : public Interface {
- public:
-  virtual ~Counted() = default;
-
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == kInterface) {
-      *out = static_cast<Interface*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
- private:
-  ULONG references_ = 0;
-};
-
-// The automation object behind every fake: names to numbers, calls to `Call`, and a count of
-// the objects alive.
-class FakeObject : public Counted<IDispatch, IID_IDispatch> {
- public:
-  FakeObject(FakeExcelRecord& record, std::vector<std::wstring> members)
-      : record_(record), members_(std::move(members)) {
-    ++record_.liveObjects;
-  }
-  ~FakeObject() override { --record_.liveObjects; }
-
-  STDMETHODIMP GetTypeInfoCount(UINT* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-
-  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-    ++record_.nameLookUps;
-    HRESULT outcome = S_OK;
-    for (UINT i = 0; i < count; ++i) {
-      ids[i] = DISPID_UNKNOWN;
-      if (i == 0) {
-        for (std::size_t m = 0; m < members_.size(); ++m) {
-          if (_wcsicmp(names[0], members_[m].c_str()) == 0) ids[0] = static_cast<DISPID>(m + 1);
-        }
-      } else if (_wcsicmp(names[i], L"Start") == 0) {
-        ids[i] = kStart;
-      } else if (_wcsicmp(names[i], L"Length") == 0) {
-        ids[i] = kLength;
-      }
-      if (ids[i] == DISPID_UNKNOWN) outcome = DISP_E_UNKNOWNNAME;
-    }
-    return outcome;
-  }
-
-  STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
-                      EXCEPINFO*, UINT*) override {
-    if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
-    const std::wstring& member = members_[static_cast<std::size_t>(id - 1)];
-    record_.invoked.push_back(member);
-    if (record_.failing.count(member)) return DISP_E_EXCEPTION;
-
-    const VARIANT* assigned = nullptr;
-    std::map<DISPID, const VARIANT*> named;
-    for (UINT i = 0; i < parameters->cNamedArgs; ++i) {
-      if (parameters->rgdispidNamedArgs[i] == DISPID_PROPERTYPUT) {
-        assigned = &parameters->rgvarg[i];
-      } else {
-        named[parameters->rgdispidNamedArgs[i]] = &parameters->rgvarg[i];
-      }
-    }
-    std::vector<const VARIANT*> arguments;
-    for (UINT i = parameters->cArgs; i > parameters->cNamedArgs; --i) {
-      arguments.push_back(&parameters->rgvarg[i - 1]);
-    }
-    if ((flags & DISPATCH_PROPERTYPUT) && !assigned) return DISP_E_PARAMNOTOPTIONAL;
-    if (result) VariantInit(result);
-    return Call(member, assigned, arguments, named, result);
-  }
-
- protected:
-  virtual HRESULT Call(const std::wstring& member, const VARIANT* assigned,
-                       const std::vector<const VARIANT*>& arguments,
-                       const std::map<DISPID, const VARIANT*>& named, VARIANT* result) = 0;
-
-  static HRESULT Return(FakeObject* object, VARIANT* result) {
-    if (!result) {
-      delete object;
-      return DISP_E_PARAMNOTOPTIONAL;
-    }
-    object->AddRef();
-    result->vt = VT_DISPATCH;
-    result->pdispVal = object;
-    return S_OK;
-  }
-
-  FakeExcelRecord& record_;
-
- private:
-  std::vector<std::wstring> members_;
-};
-
-class FakeFont final : public FakeObject {
- public:
-  FakeFont(FakeExcelRecord& record, std::string key)
-      : FakeObject(record, {L"Name", L"FontStyle", L"Size"}), key_(std::move(key)) {}
-
- protected:
-  HRESULT Call(const std::wstring& member, const VARIANT* assigned,
-               const std::vector<const VARIANT*>&, const std::map<DISPID, const VARIANT*>&,
-               VARIANT*) override {
-    if (!assigned) return DISP_E_MEMBERNOTFOUND;
-    auto& font = record_.fonts[key_];
-    if (member == L"Name") font.name = Text(assigned);
-    if (member == L"FontStyle") font.style = Text(assigned);
-    if (member == L"Size") {
-      if (assigned->vt != VT_I2) return DISP_E_TYPEMISMATCH;
-      font.size = assigned->iVal;
-    }
-    return S_OK;
-  }
-
- private:
-  std::string key_;
-};
-
-class FakeCharacters final : public FakeObject {
- public:
-  FakeCharacters(FakeExcelRecord& record, std::string key)
-      : FakeObject(record, {L"Font"}), key_(std::move(key)) {}
-
- protected:
-  HRESULT Call(const std::wstring&, const VARIANT*, const std::vector<const VARIANT*>&,
-               const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
-    return Return(new FakeFont(record_, key_), result);
-  }
-
- private:
-  std::string key_;
-};
-
-class FakeRange final : public FakeObject {
- public:
-  FakeRange(FakeExcelRecord& record, std::string address, sheet::CellArea area)
-      : FakeObject(record, {L"Value", L"WrapText", L"Orientation", L"AddIndent", L"ShrinkToFit",
-                            L"MergeCells", L"Characters", L"ColumnWidth", L"NumberFormatLocal"}),
-        address_(std::move(address)),
-        area_(area) {}
-
- protected:
-  HRESULT Call(const std::wstring& member, const VARIANT* assigned,
-               const std::vector<const VARIANT*>&, const std::map<DISPID, const VARIANT*>& named,
-               VARIANT* result) override {
-    if (member == L"Value") return assigned ? PutValue(*assigned) : GetValue(result);
-    if (member == L"Characters") {
-      const auto start = named.find(kStart);
-      const auto length = named.find(kLength);
-      if (start == named.end() || length == named.end()) return DISP_E_PARAMNOTOPTIONAL;
-      const std::string key = address_ + ":" + std::to_string(Number(start->second)) + "," +
-                              std::to_string(Number(length->second));
-      return Return(new FakeCharacters(record_, key), result);
-    }
-    if (!assigned) return DISP_E_MEMBERNOTFOUND;
-    if (member == L"ColumnWidth") {
-      if (assigned->vt != VT_I2) return DISP_E_TYPEMISMATCH;
-      ForEachColumn([&](int column) { record_.columnWidths[column] = assigned->iVal; });
-      return S_OK;
-    }
-    if (member == L"NumberFormatLocal") {
-      ForEachColumn([&](int column) { record_.columnFormats[column] = Text(assigned); });
-      return S_OK;
-    }
-    if (member == L"Orientation" && assigned->vt != VT_I2) return DISP_E_TYPEMISMATCH;
-    const long value = assigned->vt == VT_BOOL ? (assigned->boolVal ? 1 : 0) : Number(assigned);
-    record_.rangeFlags[address_][member] = value;
-    if (member == L"MergeCells" && value) record_.merges.push_back(area_);
-    return S_OK;
-  }
-
- private:
-  void ForEachColumn(const std::function<void(int)>& visit) const {
-    for (int column = area_.firstColumn; column <= area_.lastColumn; ++column) visit(column);
-  }
-
-  // A text is taken as a person typing it would be, as the spreadsheet does.
-  void Store(int row, int column, const VARIANT& value) {
-    auto& cell = record_.cells[{row, column}];
-    switch (value.vt) {
-      case VT_R8:
-        cell = value.dblVal;
-        break;
-      case VT_DATE: {
-        SYSTEMTIME time{};
-        VariantTimeToSystemTime(value.date, &time);
-        cell = sheet::Date{time.wYear, time.wMonth, time.wDay};
-        break;
-      }
-      case VT_BSTR:
-        cell = sheet::ReadTyped(Text(&value), {}).value;
-        break;
-      default:
-        cell = sheet::CellValue{};
-    }
-    if (std::holds_alternative<std::monostate>(cell)) record_.cells.erase({row, column});
-  }
-
-  HRESULT PutValue(const VARIANT& value) {
-    if (!(value.vt & VT_ARRAY)) {
-      for (int row = area_.firstRow; row <= area_.lastRow; ++row)
-        ForEachColumn([&](int column) { Store(row, column, value); });
-      return S_OK;
-    }
-    SAFEARRAY* array = value.parray;
-    LONG rowsLow = 0, rowsHigh = 0, columnsLow = 0, columnsHigh = 0;
-    if (SafeArrayGetDim(array) != 2 || FAILED(SafeArrayGetLBound(array, 1, &rowsLow)) ||
-        FAILED(SafeArrayGetUBound(array, 1, &rowsHigh)) ||
-        FAILED(SafeArrayGetLBound(array, 2, &columnsLow)) ||
-        FAILED(SafeArrayGetUBound(array, 2, &columnsHigh))) {
-      return DISP_E_TYPEMISMATCH;
-    }
-    if (rowsHigh - rowsLow != area_.lastRow - area_.firstRow ||
-        columnsHigh - columnsLow != area_.lastColumn - area_.firstColumn) {
-      return DISP_E_BADINDEX;
-    }
-    for (LONG r = rowsLow; r <= rowsHigh; ++r) {
-      for (LONG c = columnsLow; c <= columnsHigh; ++c) {
-        LONG index[2] = {r, c};
-        VARIANT element;
-        VariantInit(&element);
-        if (FAILED(SafeArrayGetElement(array, index, &element))) return DISP_E_BADINDEX;
-        Store(area_.firstRow + static_cast<int>(r - rowsLow),
-              area_.firstColumn + static_cast<int>(c - columnsLow), element);
-        VariantClear(&element);
-      }
-    }
-    return S_OK;
-  }
-
-  // As Excel does, a number in a currency format comes back as a currency.
-  HRESULT GetValue(VARIANT* result) {
-    if (!result) return DISP_E_PARAMNOTOPTIONAL;
-    const auto at = record_.cells.find({area_.firstRow, area_.firstColumn});
-    if (at == record_.cells.end()) return S_OK;
-    if (const auto* number = std::get_if<double>(&at->second)) {
-      const auto format = record_.columnFormats.find(area_.firstColumn);
-      if (format != record_.columnFormats.end() && format->second.find("￥") != std::string::npos) {
-        result->vt = VT_CY;
-        return VarCyFromR8(*number, &result->cyVal);
-      }
-      result->vt = VT_R8;
-      result->dblVal = *number;
-    } else if (const auto* text = std::get_if<std::string>(&at->second)) {
-      sheet::excel::Variant owned = sheet::excel::TextVariant(*text);
-      *result = *owned;
-      VariantInit(owned.get());
-    } else if (const auto* date = std::get_if<sheet::Date>(&at->second)) {
-      result->vt = VT_DATE;
-      result->date = sheet::SerialDay(*date);
-    }
-    return S_OK;
-  }
-
-  std::string address_;
-  sheet::CellArea area_;
-};
-
-class FakeWorksheet final : public FakeObject {
- public:
-  explicit FakeWorksheet(FakeExcelRecord& record) : FakeObject(record, {L"Range", L"Columns"}) {}
-
- protected:
-  HRESULT Call(const std::wstring& member, const VARIANT*,
-               const std::vector<const VARIANT*>& arguments,
-               const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
-    if (arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
-    const std::string address = Text(arguments[0]);
-    const auto area =
-        member == L"Columns" ? sheet::ParseColumns(address) : sheet::ParseAddress(address);
-    if (!area) return DISP_E_EXCEPTION;
-    return Return(new FakeRange(record_, address, *area), result);
-  }
-};
-
-class FakeWorkbook final : public FakeObject {
- public:
-  explicit FakeWorkbook(FakeExcelRecord& record) : FakeObject(record, {L"Worksheets"}) {}
-
- protected:
-  HRESULT Call(const std::wstring&, const VARIANT*, const std::vector<const VARIANT*>& arguments,
-               const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
-    if (arguments.size() != 1 || arguments[0]->vt != VT_I2 || arguments[0]->iVal != 1) {
-      return DISP_E_BADINDEX;
-    }
-    return Return(new FakeWorksheet(record_), result);
-  }
-};
-
-class FakeWorkbooks final : public FakeObject {
- public:
-  explicit FakeWorkbooks(FakeExcelRecord& record) : FakeObject(record, {L"Add"}) {}
-
- protected:
-  HRESULT Call(const std::wstring&, const VARIANT*, const std::vector<const VARIANT*>&,
-               const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
-    return Return(new FakeWorkbook(record_), result);
-  }
-};
-
-class FakeApplication final : public FakeObject {
- public:
-  explicit FakeApplication(FakeExcelRecord& record)
-      : FakeObject(record, {L"Visible", L"Workbooks"}) {}
-
- protected:
-  HRESULT Call(const std::wstring& member, const VARIANT* assigned,
-               const std::vector<const VARIANT*>&, const std::map<DISPID, const VARIANT*>&,
-               VARIANT* result) override {
-    if (member == L"Visible") {
-      if (!assigned || assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
-      record_.visibility.push_back(assigned->boolVal != VARIANT_FALSE);
-      return S_OK;
-    }
-    return Return(new FakeWorkbooks(record_), result);
-  }
-};
-
-class FakeFactory final : public Counted<IClassFactory, IID_IClassFactory> {
- public:
-  explicit FakeFactory(FakeExcelRecord& record) : record_(record) {}
-
-  STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-    *out = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    ++record_.applicationsCreated;
-    auto* application = new FakeApplication(record_);
-    application->AddRef();
-    const HRESULT outcome = application->QueryInterface(iid, out);
-    application->Release();
-    return outcome;
-  }
-  STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-
- private:
-  FakeExcelRecord& record_;
-};
-
-bool WriteProgId(HKEY root, const std::wstring& key, const wchar_t* clsid) {
+bool WriteKey(HKEY root, const std::wstring& key, const std::wstring& value) {
   HKEY opened = nullptr;
-  if (RegCreateKeyExW(root, (key + L"\\CLSID").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
-                      nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr) !=
+      ERROR_SUCCESS) {
     return false;
   }
   const bool written =
-      RegSetValueExW(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid),
-                     static_cast<DWORD>((wcslen(clsid) + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+      RegSetValueExW(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
   RegCloseKey(opened);
   return written;
 }
 
-bool NameLeadsSomewhere(const std::wstring& progId) {
-  CLSID clsid;
-  return SUCCEEDED(CLSIDFromProgID(progId.c_str(), &clsid));
+// The default value of a classes key as everyone sees it.
+std::wstring ClassesValue(const std::wstring& key) {
+  wchar_t value[1024] = {};
+  DWORD size = sizeof value;
+  if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+      ERROR_SUCCESS) {
+    return {};
+  }
+  return value;
+}
+
+HRESULT Invoke(IDispatch* object, const wchar_t* member, WORD flags, VARIANT* value,
+               VARIANT* result) {
+  DISPID id = 0;
+  auto* name = const_cast<LPOLESTR>(member);
+  if (const HRESULT found = object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id);
+      FAILED(found)) {
+    return found;
+  }
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS parameters{value, value ? &put : nullptr, value ? 1u : 0u, value ? 1u : 0u};
+  return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result, nullptr,
+                        nullptr);
+}
+
+VARIANT LongValue(long number) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = number;
+  return v;
 }
 
 }  // namespace
 
-// The user's own classes come first, so that a real Excel on the machine stays untouched; Wine
-// reads classes from the machine's registry only, where the name is written when it is free.
-FakeExcelRegistration::FakeExcelRegistration(FakeExcelRecord& record, const wchar_t* progId)
-    : factory_(new FakeFactory(record)), progId_(progId ? progId : L"") {
-  factory_->AddRef();
-  CoRegisterClassObject(kFakeExcelClsid, factory_, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                        &cookie_);
-  if (progId_.empty()) return;
-  wchar_t clsid[64] = {};
-  StringFromGUID2(kFakeExcelClsid, clsid, 64);
-  const std::wstring userKey = L"Software\\Classes\\" + progId_;
-  if (WriteProgId(HKEY_CURRENT_USER, userKey, clsid)) root_ = HKEY_CURRENT_USER;
-  if (!NameLeadsSomewhere(progId_) && WriteProgId(HKEY_CLASSES_ROOT, progId_, clsid)) {
-    if (root_) RegDeleteTreeW(root_, userKey.c_str());
-    root_ = HKEY_CLASSES_ROOT;
+ClassRegistration::~ClassRegistration() {
+  for (auto it = written_.rbegin(); it != written_.rend(); ++it) {
+    RegDeleteTreeW(it->first, it->second.c_str());
   }
 }
 
-FakeExcelRegistration::~FakeExcelRegistration() {
-  if (root_ == HKEY_CURRENT_USER) {
-    RegDeleteTreeW(root_, (L"Software\\Classes\\" + progId_).c_str());
-  } else if (root_ == HKEY_CLASSES_ROOT) {
-    RegDeleteTreeW(root_, progId_.c_str());
+void ClassRegistration::Write(const std::wstring& owner, const std::wstring& key,
+                              const std::wstring& value) {
+  const std::wstring user = L"Software\\Classes\\";
+  if (WriteKey(HKEY_CURRENT_USER, user + owner + key, value)) {
+    written_.emplace_back(HKEY_CURRENT_USER, user + owner);
   }
-  CoRevokeClassObject(cookie_);
-  factory_->Release();
+  if (ClassesValue(owner + key) != value && WriteKey(HKEY_CLASSES_ROOT, owner + key, value)) {
+    written_.emplace_back(HKEY_CLASSES_ROOT, owner);
+  }
+}
+
+void ClassRegistration::Server(const CLSID& clsid, const std::wstring& program,
+                               const std::wstring& switches) {
+  Write(L"CLSID\\" + ClsidText(clsid), L"\\LocalServer32",
+        L"\"" + program + L"\"" + (switches.empty() ? L"" : L" " + switches));
+}
+
+void ClassRegistration::ProgramName(const std::wstring& progId, const CLSID& clsid) {
+  Write(progId, L"\\CLSID", ClsidText(clsid));
+}
+
+std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder = path;
+  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+namespace {
+
+// The stand-in's program, started for the first test that asks for it and let go of when all
+// tests have run, in the apartment that the whole test program shares.
+class FakeExcelProgram final : public testing::Environment {
+ public:
+  void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+  void TearDown() override {
+    if (control_) control_->Release();
+    control_ = nullptr;
+    if (server_) {
+      WaitForSingleObject(server_, kEndingWait);
+      CloseHandle(server_);
+    }
+    server_ = nullptr;
+    classes_.reset();
+    CoUninitialize();
+  }
+
+  IDispatch* Control() {
+    if (control_ || classes_) return control_;
+    classes_ = std::make_unique<ClassRegistration>();
+    const std::wstring program = ProgramFolder() + L"fake_excel_server.exe";
+    classes_->Server(kFakeExcelClsid, program);
+    classes_->Server(kFakeExcelControlClsid, program);
+    if (FAILED(CoCreateInstance(kFakeExcelControlClsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                                reinterpret_cast<void**>(&control_)))) {
+      control_ = nullptr;
+      return nullptr;
+    }
+    VARIANT client = LongValue(static_cast<long>(GetCurrentProcessId()));
+    Invoke(control_, L"Client", DISPATCH_PROPERTYPUT, &client, nullptr);
+    return control_;
+  }
+  // The program's process, to wait for its end.
+  void Watch(long processId) {
+    if (!server_) server_ = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+  }
+
+ private:
+  std::unique_ptr<ClassRegistration> classes_;
+  IDispatch* control_ = nullptr;
+  HANDLE server_ = nullptr;
+};
+
+FakeExcelProgram* const kProgram =
+    static_cast<FakeExcelProgram*>(testing::AddGlobalTestEnvironment(new FakeExcelProgram));
+
+}  // namespace
+
+FakeExcel::FakeExcel(const wchar_t* progId, FakeLanguage language) : control_(kProgram->Control()) {
+  if (!control_) return;
+  if (progId) name_.ProgramName(progId, kFakeExcelClsid);
+  Invoke(control_, L"Reset", DISPATCH_METHOD, nullptr, nullptr);
+  sheet::excel::Variant name =
+      sheet::excel::TextVariant(language == FakeLanguage::English ? "English" : "Chinese");
+  Set(L"Language", *name);
+  kProgram->Watch(Record().processId);
+}
+
+void FakeExcel::Set(const wchar_t* member, VARIANT value) {
+  if (control_) Invoke(control_, member, DISPATCH_PROPERTYPUT, &value, nullptr);
+}
+
+void FakeExcel::RefuseAsBusy(long after, long count) {
+  Set(L"BusyAfter", LongValue(after));
+  Set(L"BusyCalls", LongValue(count));
+}
+
+void FakeExcel::RefuseBlocksOver(long rows, long times) {
+  Set(L"RefuseRowsOver", LongValue(rows));
+  Set(L"RefuseBlocks", LongValue(times));
+}
+
+void FakeExcel::Fail(const std::string& members) {
+  sheet::excel::Variant text = sheet::excel::TextVariant(members);
+  Set(L"Failing", *text);
+}
+
+FakeExcelRecord FakeExcel::Record() {
+  sheet::excel::Variant result;
+  if (!control_ ||
+      FAILED(Invoke(control_, L"Record", DISPATCH_PROPERTYGET, nullptr, result.get())) ||
+      (*result).vt != VT_BSTR) {
+    return {};
+  }
+  const auto record = Deserialized(
+      sheet::excel::Utf8((*result).bstrVal, static_cast<int>(SysStringLen((*result).bstrVal))));
+  return record.value_or(FakeExcelRecord{});
 }

@@ -1,53 +1,66 @@
 #pragma once
 
-// An automation object of our own that answers as "Excel.Application" does, for the members the
-// program uses. It keeps the cells and what was set on ranges, columns and fonts, counts every
-// call and every object still referenced, and can be told to fail a member.
+// The test's side of the stand-in for Excel: registers its program as the local server of its
+// classes and a program name for them, starts it through its control, sets it up and reads back
+// its record; and takes the registrations away again.
 #include <windows.h>
 
-#include <objbase.h>
+#include <oaidl.h>
 
-#include <map>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "sheet/cell_value.h"
-#include "sheet/sheet_address.h"
+#include "fake_excel_language.h"
+#include "fake_excel_record.h"
 
-struct FakeExcelFont {
-  std::string name;
-  std::string style;
-  int size = 0;
-};
-
-struct FakeExcelRecord {
-  std::map<std::pair<int, int>, sheet::CellValue> cells;
-  std::vector<sheet::CellArea> merges;
-  std::map<std::string, std::map<std::wstring, long>> rangeFlags;  // by address, then member
-  std::map<int, long> columnWidths;
-  std::map<int, std::string> columnFormats;    // as given, in the user's language
-  std::map<std::string, FakeExcelFont> fonts;  // by "address:start,length"
-  std::vector<bool> visibility;
-  std::vector<std::wstring> invoked;  // member names, in order
-  long nameLookUps = 0;
-  long applicationsCreated = 0;
-  long liveObjects = 0;
-  std::set<std::wstring> failing;  // members that answer with an error
-};
-
-// Registers the object for this process under `progId` for as long as it lives; with no
-// program name, the object is there but no name leads to it.
-class FakeExcelRegistration {
+// What the registry is told for the time of a test, and taken away afterwards. The user's own
+// classes come first, so that a real Excel on the machine stays untouched; Wine reads classes
+// from the machine's registry only, where they are written when the user's are not seen.
+class ClassRegistration {
  public:
-  FakeExcelRegistration(FakeExcelRecord& record, const wchar_t* progId);
-  ~FakeExcelRegistration();
-  FakeExcelRegistration(const FakeExcelRegistration&) = delete;
-  FakeExcelRegistration& operator=(const FakeExcelRegistration&) = delete;
+  ClassRegistration() = default;
+  ~ClassRegistration();
+  ClassRegistration(const ClassRegistration&) = delete;
+  ClassRegistration& operator=(const ClassRegistration&) = delete;
+
+  // The class's program, started as a local server with `switches`.
+  void Server(const CLSID& clsid, const std::wstring& program, const std::wstring& switches = {});
+  // The program name, leading to the class.
+  void ProgramName(const std::wstring& progId, const CLSID& clsid);
 
  private:
-  IClassFactory* factory_ = nullptr;
-  DWORD cookie_ = 0;
-  std::wstring progId_;
-  HKEY root_ = nullptr;  // where the name was written, to be taken away again
+  // Writes the default value of `owner` followed by `key`; `owner` goes again afterwards.
+  void Write(const std::wstring& owner, const std::wstring& key, const std::wstring& value);
+
+  std::vector<std::pair<HKEY, std::wstring>> written_;  // keys to delete, in order
+};
+
+// The folder of this test program, where the stand-in's program is built beside it.
+std::wstring ProgramFolder();
+
+// The stand-in, under a program name for the time of a test. Its program is started once for
+// the whole test program, which spares Wine's wait for each new server, and starts afresh for
+// each test in the language given.
+class FakeExcel {
+ public:
+  // With no program name, the stand-in is there but no name leads to it.
+  FakeExcel(const wchar_t* progId, FakeLanguage language);
+  FakeExcel(const FakeExcel&) = delete;
+  FakeExcel& operator=(const FakeExcel&) = delete;
+
+  bool Running() const { return control_ != nullptr; }
+  // Refuses `count` calls as busy once `after` have gone through.
+  void RefuseAsBusy(long after, long count);
+  // Refuses as busy the next `times` blocks of values of more rows than `rows`.
+  void RefuseBlocksOver(long rows, long times);
+  // Members, joined by commas, that answer with an error.
+  void Fail(const std::string& members);
+  FakeExcelRecord Record();
+
+ private:
+  void Set(const wchar_t* member, VARIANT value);
+
+  ClassRegistration name_;
+  IDispatch* control_ = nullptr;
 };

@@ -1,0 +1,72 @@
+#include "sheet/excel/busy_message_filter.h"
+
+#include <algorithm>
+
+namespace sheet::excel {
+
+namespace {
+
+// The answer that tells COM to give the call up.
+constexpr DWORD kGiveUp = static_cast<DWORD>(-1);
+
+class BusyMessageFilter final : public IMessageFilter {
+ public:
+  explicit BusyMessageFilter(std::shared_ptr<Conversation> conversation)
+      : conversation_(std::move(conversation)) {}
+
+  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IMessageFilter) {
+      *out = static_cast<IMessageFilter*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+  STDMETHODIMP_(ULONG) Release() override {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  STDMETHODIMP_(DWORD) HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
+    return SERVERCALL_ISHANDLED;
+  }
+  STDMETHODIMP_(DWORD) RetryRejectedCall(HTASK, DWORD, DWORD rejection) override {
+    if (rejection != SERVERCALL_RETRYLATER) return kGiveUp;
+    const auto pause = conversation_->busy.NextPause();
+    return pause ? static_cast<DWORD>(pause->count()) : kGiveUp;
+  }
+  STDMETHODIMP_(DWORD) MessagePending(HTASK, DWORD, DWORD) override {
+    return PENDINGMSG_WAITDEFPROCESS;
+  }
+
+ private:
+  std::shared_ptr<Conversation> conversation_;
+  ULONG references_ = 0;
+};
+
+}  // namespace
+
+ComPtr<IMessageFilter> MakeBusyMessageFilter(std::shared_ptr<Conversation> conversation) {
+  auto* filter = new BusyMessageFilter(std::move(conversation));
+  filter->AddRef();
+  return ComPtr<IMessageFilter>::Adopt(filter);
+}
+
+BusyMessageFilterRegistration::BusyMessageFilterRegistration(
+    std::shared_ptr<Conversation> conversation) {
+  const auto filter = MakeBusyMessageFilter(std::move(conversation));
+  registered_ = SUCCEEDED(CoRegisterMessageFilter(filter.get(), &previous_));
+}
+
+BusyMessageFilterRegistration::~BusyMessageFilterRegistration() {
+  if (!registered_) return;
+  IMessageFilter* ours = nullptr;
+  CoRegisterMessageFilter(previous_, &ours);
+  if (ours) ours->Release();
+  if (previous_) previous_->Release();
+}
+
+}  // namespace sheet::excel

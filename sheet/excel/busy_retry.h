@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace sheet::excel {
+
+// How long calls that Excel refuses while busy are tried again: each call for a while, and all
+// calls of one application together for a longer while, so that an Excel that stays busy (a
+// dialog of its own left open) costs a bounded wait and not one wait per call.
+struct BusyLimits {
+  std::chrono::milliseconds perCall{10000};
+  std::chrono::milliseconds inAll{30000};
+};
+
+// Pauses between the tries of refused calls, growing from a tenth of a second to a second, and
+// counted against the limits; the time is counted in the pauses handed out, so the same
+// refusals always lead to the same tries.
+class BusyRetry {
+ public:
+  explicit BusyRetry(BusyLimits limits = {});
+
+  // A new call: its own allowance starts afresh.
+  void StartCall();
+  // The pause before the refused call is tried again; none once the call's allowance or the
+  // whole allowance has run out.
+  std::optional<std::chrono::milliseconds> NextPause();
+  // Whether the whole allowance has run out: a refused call is then given up at once.
+  bool Exhausted() const;
+
+ private:
+  BusyLimits limits_;
+  std::chrono::milliseconds callWaited_{0};
+  std::chrono::milliseconds allWaited_{0};
+  std::chrono::milliseconds nextPause_;
+};
+
+}  // namespace sheet::excel

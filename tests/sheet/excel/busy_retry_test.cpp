@@ -1,0 +1,39 @@
+#include "sheet/excel/busy_retry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace sheet::excel {
+namespace {
+
+using std::chrono::milliseconds;
+
+std::vector<long> Pauses(BusyRetry& retry) {
+  std::vector<long> pauses;
+  while (const auto pause = retry.NextPause()) pauses.push_back(static_cast<long>(pause->count()));
+  return pauses;
+}
+
+TEST(BusyRetry, PausesGrowToASecondWithinTheCallsAllowance) {
+  BusyRetry retry({milliseconds(5000), milliseconds(60000)});
+  retry.StartCall();
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400, 800, 1000, 1000, 1000, 500}));
+  EXPECT_FALSE(retry.Exhausted());
+}
+
+TEST(BusyRetry, EachCallStartsAfreshUntilTheWholeAllowanceIsSpent) {
+  BusyRetry retry({milliseconds(300), milliseconds(700)});
+  retry.StartCall();
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200}));
+  retry.StartCall();
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200}));
+  retry.StartCall();
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100}));
+  EXPECT_TRUE(retry.Exhausted());
+  retry.StartCall();
+  EXPECT_FALSE(retry.NextPause());
+}
+
+}  // namespace
+}  // namespace sheet::excel

@@ -1,0 +1,115 @@
+#include "fake_excel_objects.h"
+
+namespace {
+
+std::string Text(const VARIANT* v) {
+  return v && v->vt == VT_BSTR ? VariantText(*v) : std::string();
+}
+
+std::optional<long> Whole(const VARIANT* v) {
+  VARIANT converted;
+  VariantInit(&converted);
+  if (!v || FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(v), 0, VT_I4))) {
+    return std::nullopt;
+  }
+  return converted.lVal;
+}
+
+// The areas of an address; none when one of them is no address, or no whole columns where
+// columns are asked for.
+std::optional<std::vector<sheet::CellArea>> Areas(const std::string& address, bool columns) {
+  std::vector<sheet::CellArea> areas;
+  std::size_t start = 0;
+  while (true) {
+    const auto comma = address.find(',', start);
+    const auto part = address.substr(start, comma == std::string::npos ? comma : comma - start);
+    const auto area = columns ? sheet::ParseColumns(part) : sheet::ParseAddress(part);
+    if (!area) return std::nullopt;
+    areas.push_back(*area);
+    if (comma == std::string::npos) return areas;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+FakeApplication::FakeApplication(FakeExcelState& state)
+    : FakeAutomationObject(state, "Application") {
+  AddMember(L"Visible", [this](FakeCall& call) {
+    if (!call.assigned || call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
+    state_.record.visibility.push_back(call.assigned->boolVal != VARIANT_FALSE);
+    return S_OK;
+  });
+  AddMember(L"Workbooks",
+            [this](FakeCall& call) { return Return(call, new FakeWorkbooks(state_)); });
+}
+
+FakeWorkbooks::FakeWorkbooks(FakeExcelState& state) : FakeAutomationObject(state, "Workbooks") {
+  AddMember(L"Add", [this](FakeCall& call) { return Return(call, new FakeWorkbook(state_)); });
+}
+
+FakeWorkbook::FakeWorkbook(FakeExcelState& state) : FakeAutomationObject(state, "Workbook") {
+  AddMember(L"Worksheets", [this](FakeCall& call) {
+    if (call.arguments.size() != 1 || Whole(call.arguments[0]) != 1) return DISP_E_BADINDEX;
+    return Return(call, new FakeWorksheet(state_));
+  });
+}
+
+FakeWorksheet::FakeWorksheet(FakeExcelState& state) : FakeAutomationObject(state, "Worksheet") {
+  for (const bool columns : {false, true}) {
+    AddMember(columns ? L"Columns" : L"Range", [this, columns](FakeCall& call) {
+      if (call.arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
+      const auto areas = Areas(Text(call.arguments[0]), columns);
+      if (!areas) return Raise(call, "Method 'Range' of object '_Worksheet' failed");
+      return Return(call, new FakeRange(state_, *areas));
+    });
+  }
+}
+
+FakeCharacters::FakeCharacters(FakeExcelState& state, std::string path)
+    : FakeAutomationObject(state, std::move(path)) {
+  AddMember(L"Font", [this](FakeCall& call) {
+    return Return(call, new FakeFont(state_, Path() + ".Font"));
+  });
+}
+
+FakeFont::FakeFont(FakeExcelState& state, std::string path)
+    : FakeAutomationObject(state, std::move(path)) {
+  AddMember(L"Name", [this](FakeCall& call) {
+    if (!call.assigned || call.assigned->vt != VT_BSTR) return DISP_E_TYPEMISMATCH;
+    Note(L"Name", *call.assigned);
+    return S_OK;
+  });
+  AddMember(L"Size", [this](FakeCall& call) {
+    if (!call.assigned || call.assigned->vt != VT_I2) return DISP_E_TYPEMISMATCH;
+    Note(L"Size", *call.assigned);
+    return S_OK;
+  });
+  for (const wchar_t* member : {L"Bold", L"Italic"}) {
+    AddMember(member, [this, member](FakeCall& call) {
+      if (!call.assigned || call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
+      Note(member, *call.assigned);
+      return S_OK;
+    });
+  }
+  // Style names are words of Excel's own language.
+  AddMember(L"FontStyle", [this](FakeCall& call) {
+    const auto style = FontStyleIn(Text(call.assigned), state_.language);
+    if (!style) return Raise(call, "Unable to set the FontStyle property of the Font class");
+    VARIANT on;
+    VariantInit(&on);
+    on.vt = VT_BOOL;
+    on.boolVal = style->bold ? VARIANT_TRUE : VARIANT_FALSE;
+    Note(L"Bold", on);
+    on.boolVal = style->italic ? VARIANT_TRUE : VARIANT_FALSE;
+    Note(L"Italic", on);
+    return S_OK;
+  });
+}
+
+std::string FakeAddress(const sheet::CellArea& area) {
+  if (area.firstRow == 1 && area.lastRow == sheet::kMaxRow) {
+    return sheet::ColumnsAddress(area.firstColumn, area.lastColumn);
+  }
+  return sheet::AddressOf(area);
+}

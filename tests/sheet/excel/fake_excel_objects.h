@@ -1,0 +1,62 @@
+#pragma once
+
+// The stand-in's Excel objects, for the members the program uses: the application, its
+// workbooks, a workbook, a worksheet, a range (with its cells), characters and a font. Each
+// keeps what it is told in the record of the process's state.
+#include <vector>
+
+#include "fake_automation_object.h"
+#include "sheet/sheet_address.h"
+
+class FakeApplication final : public FakeAutomationObject {
+ public:
+  explicit FakeApplication(FakeExcelState& state);
+};
+
+class FakeWorkbooks final : public FakeAutomationObject {
+ public:
+  explicit FakeWorkbooks(FakeExcelState& state);
+};
+
+class FakeWorkbook final : public FakeAutomationObject {
+ public:
+  explicit FakeWorkbook(FakeExcelState& state);
+};
+
+class FakeWorksheet final : public FakeAutomationObject {
+ public:
+  explicit FakeWorksheet(FakeExcelState& state);
+};
+
+// One area or several joined by commas, as "A1:I1,A2:B2" or whole columns "C:C,E:J" name them.
+class FakeRange final : public FakeAutomationObject {
+ public:
+  FakeRange(FakeExcelState& state, std::vector<sheet::CellArea> areas);
+
+ private:
+  HRESULT PutValue(FakeCall& call);
+  HRESULT PutArray(const SAFEARRAY* array, FakeLanguage language);
+  HRESULT GetValue(FakeCall& call) const;
+  HRESULT PutNumberFormat(FakeCall& call, FakeLanguage language);
+  HRESULT PutColumnWidth(FakeCall& call);
+  HRESULT PutFlag(FakeCall& call, const std::string& member);
+  HRESULT PutMergeCells(FakeCall& call);
+  // Stores a value as Excel does; `alone` for a value set by itself rather than in an array.
+  HRESULT Store(int row, int column, const VARIANT& value, bool alone, FakeLanguage language);
+  std::string ColumnFormat(int column) const;
+
+  std::vector<sheet::CellArea> areas_;
+};
+
+class FakeCharacters final : public FakeAutomationObject {
+ public:
+  FakeCharacters(FakeExcelState& state, std::string path);
+};
+
+class FakeFont final : public FakeAutomationObject {
+ public:
+  FakeFont(FakeExcelState& state, std::string path);
+};
+
+// An area's address in the record: "A1:I1", or "C:C" for whole columns.
+std::string FakeAddress(const sheet::CellArea& area);

@@ -1,0 +1,252 @@
+// A range of the stand-in's sheet: its cells' values and number formats as Excel keeps them, its
+// columns' widths and formats, its format flags and merges, and its characters.
+#include "fake_excel_objects.h"
+
+#include "sheet/excel/com_handles.h"
+
+namespace {
+
+bool WholeColumns(const sheet::CellArea& area) {
+  return area.firstRow == 1 && area.lastRow == sheet::kMaxRow;
+}
+
+std::string JoinedAddress(const std::vector<sheet::CellArea>& areas) {
+  std::string address;
+  for (const auto& area : areas) address += (address.empty() ? "" : ",") + FakeAddress(area);
+  return address;
+}
+
+std::string Text(const VARIANT& v) { return v.vt == VT_BSTR ? VariantText(v) : std::string(); }
+
+}  // namespace
+
+FakeRange::FakeRange(FakeExcelState& state, std::vector<sheet::CellArea> areas)
+    : FakeAutomationObject(state, JoinedAddress(areas)), areas_(std::move(areas)) {
+  AddMember(L"Value",
+            [this](FakeCall& call) { return call.assigned ? PutValue(call) : GetValue(call); });
+  AddMember(L"NumberFormat",
+            [this](FakeCall& call) { return PutNumberFormat(call, FakeLanguage::English); });
+  AddMember(L"NumberFormatLocal",
+            [this](FakeCall& call) { return PutNumberFormat(call, state_.language); });
+  AddMember(L"ColumnWidth", [this](FakeCall& call) { return PutColumnWidth(call); });
+  for (const char* flag : {"WrapText", "Orientation", "AddIndent", "ShrinkToFit"}) {
+    AddMember(sheet::excel::Wide(flag),
+              [this, flag](FakeCall& call) { return PutFlag(call, flag); });
+  }
+  AddMember(L"MergeCells", [this](FakeCall& call) { return PutMergeCells(call); });
+  AddMember(L"Characters",
+            [this](FakeCall& call) {
+              const auto start = call.named.find(L"Start");
+              const auto length = call.named.find(L"Length");
+              if (start == call.named.end() || length == call.named.end()) {
+                return DISP_E_PARAMNOTOPTIONAL;
+              }
+              const std::string path = Path() + ".Characters(" + VariantText(*start->second) + "," +
+                                       VariantText(*length->second) + ")";
+              return Return(call, new FakeCharacters(state_, path));
+            },
+            {L"Start", L"Length"});
+}
+
+std::string FakeRange::ColumnFormat(int column) const {
+  const auto format = state_.record.columnFormats.find(column);
+  return format == state_.record.columnFormats.end() ? "General" : format->second;
+}
+
+HRESULT FakeRange::Store(int row, int column, const VARIANT& value, bool alone,
+                         FakeLanguage language) {
+  auto& cells = state_.record.cells;
+  const auto at = cells.find({row, column});
+  FakeExcelCell cell{{}, at != cells.end() ? at->second.format : ColumnFormat(column)};
+  switch (value.vt) {
+    case VT_EMPTY:
+      break;
+    case VT_DATE:
+      // Excel keeps a date as its day number; set alone into a General cell, it shows it as a
+      // date, but an array of values gives the cell no format of its own.
+      cell.value = value.date;
+      if (alone && cell.format == "General") cell.format = kFakeShortDate;
+      break;
+    case VT_BSTR: {
+      const FakeTyped typed = TypedIn(Text(value), language);
+      cell.value = typed.value;
+      if (!typed.format.empty() && cell.format == "General") cell.format = typed.format;
+      break;
+    }
+    default: {
+      VARIANT number;
+      VariantInit(&number);
+      if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, VT_R8))) {
+        return DISP_E_TYPEMISMATCH;
+      }
+      cell.value = number.dblVal;
+    }
+  }
+  if (std::holds_alternative<std::monostate>(cell.value) && cell.format == ColumnFormat(column)) {
+    cells.erase({row, column});
+  } else {
+    cells[{row, column}] = cell;
+  }
+  return S_OK;
+}
+
+// Texts are read by the call's locale, as Excel reads typed text.
+HRESULT FakeRange::PutValue(FakeCall& call) {
+  const auto language = LanguageOfLocale(call.locale, state_.language);
+  if (!language) return DISP_E_UNKNOWNLCID;
+  if (call.assigned->vt & VT_ARRAY) {
+    if (areas_.size() != 1)
+      return Raise(call, "Unable to set the Value property of the Range class");
+    return PutArray(call.assigned->parray, *language);
+  }
+  for (const auto& area : areas_) {
+    if (WholeColumns(area)) return Raise(call, "Not enough memory");
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        if (const HRESULT outcome = Store(row, column, *call.assigned, true, *language);
+            FAILED(outcome)) {
+          return outcome;
+        }
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT FakeRange::PutArray(const SAFEARRAY* constArray, FakeLanguage language) {
+  auto* array = const_cast<SAFEARRAY*>(constArray);
+  const sheet::CellArea& area = areas_.front();
+  LONG rowsLow = 0, rowsHigh = 0, columnsLow = 0, columnsHigh = 0;
+  if (SafeArrayGetDim(array) != 2 || FAILED(SafeArrayGetLBound(array, 1, &rowsLow)) ||
+      FAILED(SafeArrayGetUBound(array, 1, &rowsHigh)) ||
+      FAILED(SafeArrayGetLBound(array, 2, &columnsLow)) ||
+      FAILED(SafeArrayGetUBound(array, 2, &columnsHigh))) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  if (rowsHigh - rowsLow != area.lastRow - area.firstRow ||
+      columnsHigh - columnsLow != area.lastColumn - area.firstColumn) {
+    return DISP_E_BADINDEX;
+  }
+  if (state_.refuseBlocks > 0 && rowsHigh - rowsLow + 1 > state_.refuseRowsOver) {
+    --state_.refuseBlocks;
+    ++state_.record.refusedAsBusy;
+    return RPC_E_SERVERCALL_RETRYLATER;
+  }
+  for (LONG r = rowsLow; r <= rowsHigh; ++r) {
+    for (LONG c = columnsLow; c <= columnsHigh; ++c) {
+      LONG index[2] = {r, c};
+      sheet::excel::Variant element;
+      if (FAILED(SafeArrayGetElement(array, index, element.get()))) return DISP_E_BADINDEX;
+      if (const HRESULT outcome =
+              Store(area.firstRow + static_cast<int>(r - rowsLow),
+                    area.firstColumn + static_cast<int>(c - columnsLow), *element, false, language);
+          FAILED(outcome)) {
+        return outcome;
+      }
+    }
+  }
+  return S_OK;
+}
+
+// As Excel does, a number in a date format comes back as a date and one in a currency format as
+// a currency.
+HRESULT FakeRange::GetValue(FakeCall& call) const {
+  if (!call.result) return DISP_E_PARAMNOTOPTIONAL;
+  const auto& first = areas_.front();
+  const auto at = state_.record.cells.find({first.firstRow, first.firstColumn});
+  if (at == state_.record.cells.end()) return S_OK;
+  if (const auto* number = std::get_if<double>(&at->second.value)) {
+    if (ShowsDate(at->second.format)) {
+      call.result->vt = VT_DATE;
+      call.result->date = *number;
+      return S_OK;
+    }
+    if (ShowsCurrency(at->second.format)) {
+      call.result->vt = VT_CY;
+      return VarCyFromR8(*number, &call.result->cyVal);
+    }
+    call.result->vt = VT_R8;
+    call.result->dblVal = *number;
+  } else if (const auto* text = std::get_if<std::string>(&at->second.value)) {
+    return ReturnText(call, *text);
+  }
+  return S_OK;
+}
+
+// A format reaches the cells already there as well as those to come in its columns.
+HRESULT FakeRange::PutNumberFormat(FakeCall& call, FakeLanguage language) {
+  const auto format = IndependentNumberFormat(Text(*call.assigned), language);
+  if (!format) return Raise(call, "Unable to set the NumberFormat property of the Range class");
+  auto& record = state_.record;
+  for (const auto& area : areas_) {
+    if (!WholeColumns(area)) {
+      for (int row = area.firstRow; row <= area.lastRow; ++row) {
+        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+          record.cells[{row, column}].format = *format;
+        }
+      }
+      continue;
+    }
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+      record.columnFormats[column] = *format;
+    }
+    for (auto& [place, cell] : record.cells) {
+      if (area.Contains(place.first, place.second)) cell.format = *format;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT FakeRange::PutColumnWidth(FakeCall& call) {
+  VARIANT width;
+  VariantInit(&width);
+  if (call.assigned->vt != VT_I2 ||
+      FAILED(VariantChangeType(&width, const_cast<VARIANT*>(call.assigned), 0, VT_R8))) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  for (const auto& area : areas_) {
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+      state_.record.columnWidths[column] = width.dblVal;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT FakeRange::PutFlag(FakeCall& call, const std::string& member) {
+  const bool degrees = member == "Orientation";
+  if (degrees ? call.assigned->vt != VT_I2 : call.assigned->vt != VT_BOOL) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  // Each cell takes the flag, whichever areas name it.
+  for (const auto& area : areas_) {
+    if (WholeColumns(area)) return Raise(call, "Not enough memory");
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        state_.record.settings[sheet::AddressOf({row, column, row, column}) + "." + member] =
+            VariantText(*call.assigned);
+      }
+    }
+  }
+  return S_OK;
+}
+
+// Merging keeps the top-left value only; Excel would stop to ask about the others.
+HRESULT FakeRange::PutMergeCells(FakeCall& call) {
+  if (call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
+  auto& record = state_.record;
+  for (const auto& area : areas_) {
+    record.settings[FakeAddress(area) + ".MergeCells"] = VariantText(*call.assigned);
+    if (!call.assigned->boolVal) continue;
+    for (const auto& [place, cell] : record.cells) {
+      const bool topLeft = place.first == area.firstRow && place.second == area.firstColumn;
+      if (!topLeft && area.Contains(place.first, place.second) &&
+          !std::holds_alternative<std::monostate>(cell.value)) {
+        return Raise(call, "Merging cells only keeps the upper-left value");
+      }
+    }
+    if (area.firstRow != area.lastRow || area.firstColumn != area.lastColumn) {
+      record.merges.push_back(area);
+    }
+  }
+  return S_OK;
+}

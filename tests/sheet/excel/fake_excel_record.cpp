@@ -1,0 +1,163 @@
+#include "fake_excel_record.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\\') {
+      escaped += "\\\\";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string Unescaped(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      plain += text[i];
+      continue;
+    }
+    const char next = text[++i];
+    plain += next == 't' ? '\t' : next == 'n' ? '\n' : next;
+  }
+  return plain;
+}
+
+std::string Number(double value) {
+  char text[32] = {};
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (auto tab = line.find('\t'); tab != std::string::npos;
+       start = tab + 1, tab = line.find('\t', start)) {
+    fields.push_back(Unescaped(line.substr(start, tab - start)));
+  }
+  fields.push_back(Unescaped(line.substr(start)));
+  return fields;
+}
+
+std::optional<long> Whole(const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> Real(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string Serialized(const FakeExcelRecord& record) {
+  std::ostringstream out;
+  const auto line = [&](std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const auto& field : fields) {
+      out << (first ? "" : "\t") << Escaped(field);
+      first = false;
+    }
+    out << '\n';
+  };
+  for (const auto& [place, cell] : record.cells) {
+    const auto row = std::to_string(place.first);
+    const auto column = std::to_string(place.second);
+    if (const auto* number = std::get_if<double>(&cell.value)) {
+      line({"cell", row, column, "n", Number(*number), cell.format});
+    } else if (const auto* text = std::get_if<std::string>(&cell.value)) {
+      line({"cell", row, column, "t", *text, cell.format});
+    } else {
+      line({"cell", row, column, "e", "", cell.format});
+    }
+  }
+  for (const auto& [column, width] : record.columnWidths) {
+    line({"width", std::to_string(column), Number(width)});
+  }
+  for (const auto& [column, format] : record.columnFormats) {
+    line({"columnformat", std::to_string(column), format});
+  }
+  for (const auto& area : record.merges) line({"merge", sheet::AddressOf(area)});
+  for (const auto& [key, value] : record.settings) line({"setting", key, value});
+  for (const bool visible : record.visibility) line({"visible", visible ? "1" : "0"});
+  for (const auto& member : record.invoked) line({"invoked", member});
+  line({"count", "nameLookUps", std::to_string(record.nameLookUps)});
+  line({"count", "applicationsCreated", std::to_string(record.applicationsCreated)});
+  line({"count", "liveObjects", std::to_string(record.liveObjects)});
+  line({"count", "refusedAsBusy", std::to_string(record.refusedAsBusy)});
+  line({"count", "processId", std::to_string(record.processId)});
+  return out.str();
+}
+
+std::optional<FakeExcelRecord> Deserialized(const std::string& text) {
+  FakeExcelRecord record;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto f = Fields(line);
+    const auto& kind = f[0];
+    if (kind == "cell" && f.size() == 6) {
+      const auto row = Whole(f[1]);
+      const auto column = Whole(f[2]);
+      if (!row || !column) return std::nullopt;
+      FakeExcelCell cell;
+      cell.format = f[5];
+      if (f[3] == "n") {
+        const auto number = Real(f[4]);
+        if (!number) return std::nullopt;
+        cell.value = *number;
+      } else if (f[3] == "t") {
+        cell.value = f[4];
+      }
+      record.cells[{static_cast<int>(*row), static_cast<int>(*column)}] = cell;
+    } else if (kind == "width" && f.size() == 3) {
+      const auto column = Whole(f[1]);
+      const auto width = Real(f[2]);
+      if (!column || !width) return std::nullopt;
+      record.columnWidths[static_cast<int>(*column)] = *width;
+    } else if (kind == "columnformat" && f.size() == 3) {
+      const auto column = Whole(f[1]);
+      if (!column) return std::nullopt;
+      record.columnFormats[static_cast<int>(*column)] = f[2];
+    } else if (kind == "merge" && f.size() == 2) {
+      const auto area = sheet::ParseAddress(f[1]);
+      if (!area) return std::nullopt;
+      record.merges.push_back(*area);
+    } else if (kind == "setting" && f.size() == 3) {
+      record.settings[f[1]] = f[2];
+    } else if (kind == "visible" && f.size() == 2) {
+      record.visibility.push_back(f[1] == "1");
+    } else if (kind == "invoked" && f.size() == 2) {
+      record.invoked.push_back(f[1]);
+    } else if (kind == "count" && f.size() == 3) {
+      const auto value = Whole(f[2]);
+      if (!value) return std::nullopt;
+      if (f[1] == "nameLookUps") record.nameLookUps = *value;
+      if (f[1] == "applicationsCreated") record.applicationsCreated = *value;
+      if (f[1] == "liveObjects") record.liveObjects = *value;
+      if (f[1] == "refusedAsBusy") record.refusedAsBusy = *value;
+      if (f[1] == "processId") record.processId = *value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return record;
+}

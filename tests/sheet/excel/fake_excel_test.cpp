@@ -1,0 +1,245 @@
+// The stand-in behaves as Excel does where the program's tests rely on it: it runs in a process
+// of its own, reads typed text by the call's locale and format words in its own language only,
+// gives a date a format when it is set alone but not in an array, and refuses calls when told.
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+
+#include <optional>
+
+#include "fake_excel.h"
+#include "fake_excel_classes.h"
+#include "sheet/excel/com_handles.h"
+
+namespace sheet::excel {
+namespace {
+
+constexpr LCID kEnglishLocale = 0x0409;
+constexpr LCID kChineseLocale = 0x0804;
+constexpr const char* kTypedYuan = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00";
+
+// Calls a member by name, in the locale given.
+HRESULT Call(IDispatch* object, const wchar_t* member, std::vector<VARIANT> arguments,
+             const VARIANT* assigned, VARIANT* result, LCID locale = LOCALE_USER_DEFAULT) {
+  DISPID id = 0;
+  auto* name = const_cast<LPOLESTR>(member);
+  if (const HRESULT found = object->GetIDsOfNames(IID_NULL, &name, 1, locale, &id); FAILED(found)) {
+    return found;
+  }
+  std::vector<VARIANT> passed(arguments.rbegin(), arguments.rend());
+  DISPID put = DISPID_PROPERTYPUT;
+  if (assigned) passed.insert(passed.begin(), *assigned);
+  DISPPARAMS parameters{passed.data(), assigned ? &put : nullptr, static_cast<UINT>(passed.size()),
+                        assigned ? 1u : 0u};
+  EXCEPINFO exception{};
+  const HRESULT outcome =
+      object->Invoke(id, IID_NULL, locale, assigned ? DISPATCH_PROPERTYPUT : DISPATCH_PROPERTYGET,
+                     &parameters, result, &exception, nullptr);
+  SysFreeString(exception.bstrSource);
+  SysFreeString(exception.bstrDescription);
+  SysFreeString(exception.bstrHelpFile);
+  return outcome;
+}
+
+ComPtr<IDispatch> Get(IDispatch* object, const wchar_t* member,
+                      std::vector<VARIANT> arguments = {}) {
+  Variant result;
+  if (!object || FAILED(Call(object, member, std::move(arguments), nullptr, result.get())) ||
+      (*result).vt != VT_DISPATCH) {
+    return {};
+  }
+  return ComPtr<IDispatch>::Adopt(std::exchange(result.get()->pdispVal, nullptr));
+}
+
+class TheStandIn : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  }
+  void TearDown() override {
+    sheet_ = {};
+    application_ = {};
+    fake_.reset();
+    CoUninitialize();
+  }
+
+  // Starts the stand-in in the language and opens the first sheet of a new workbook.
+  void Start(FakeLanguage language) {
+    fake_.emplace(L"Excel.Application", language);
+    ASSERT_TRUE(fake_->Running());
+    ASSERT_TRUE(
+        SUCCEEDED(CoCreateInstance(kFakeExcelClsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                                   reinterpret_cast<void**>(application_.Receive()))));
+    const auto workbook = Get(Get(application_.get(), L"Workbooks").get(), L"Add");
+    sheet_ = Get(workbook.get(), L"Worksheets", {*ShortVariant(1)});
+    ASSERT_TRUE(sheet_);
+  }
+  ComPtr<IDispatch> Range(const char* address) {
+    const Variant text = TextVariant(address);
+    return Get(sheet_.get(), L"Range", {*text});
+  }
+  HRESULT Put(const char* address, const wchar_t* member, const VARIANT& value,
+              LCID locale = LOCALE_USER_DEFAULT) {
+    const auto range = Range(address);
+    return range ? Call(range.get(), member, {}, &value, nullptr, locale) : E_FAIL;
+  }
+  FakeExcelCell CellA1() {
+    const auto record = fake_->Record();
+    const auto at = record.cells.find({1, 1});
+    return at == record.cells.end() ? FakeExcelCell{} : at->second;
+  }
+
+  std::optional<FakeExcel> fake_;
+  ComPtr<IDispatch> application_;
+  ComPtr<IDispatch> sheet_;
+};
+
+TEST_F(TheStandIn, RunsInAProcessOfItsOwn) {
+  Start(FakeLanguage::Chinese);
+  const long server = fake_->Record().processId;
+  EXPECT_GT(server, 0);
+  EXPECT_NE(server, static_cast<long>(GetCurrentProcessId()));
+}
+
+struct Typing {
+  FakeLanguage language;
+  LCID locale;
+  const char* text;
+  CellValue value;
+  const char* format;
+};
+
+class TypedText : public TheStandIn, public testing::WithParamInterface<Typing> {};
+
+TEST_P(TypedText, IsReadByTheCallsLocale) {
+  Start(GetParam().language);
+  const Variant text = TextVariant(GetParam().text);
+  ASSERT_EQ(Put("A1", L"Value", *text, GetParam().locale), S_OK);
+  const FakeExcelCell cell = CellA1();
+  EXPECT_EQ(cell.value, GetParam().value);
+  EXPECT_EQ(cell.format, GetParam().format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnglishAndChinese, TypedText,
+    testing::Values(
+        Typing{FakeLanguage::Chinese, LOCALE_USER_DEFAULT, "￥8,533.73", 8533.73, kTypedYuan},
+        Typing{FakeLanguage::English, LOCALE_USER_DEFAULT, "￥8,533.73", "￥8,533.73", "General"},
+        Typing{FakeLanguage::English, kChineseLocale, "￥8,533.73", 8533.73, kTypedYuan},
+        Typing{FakeLanguage::Chinese, kEnglishLocale, "￥8,533.73", "￥8,533.73", "General"},
+        Typing{FakeLanguage::English, LOCALE_USER_DEFAULT, "-1,234.5", -1234.5, "General"},
+        Typing{FakeLanguage::Chinese, LOCALE_USER_DEFAULT, "12,34", "12,34", "General"}));
+
+struct FormatWord {
+  FakeLanguage language;
+  const wchar_t* member;
+  const char* format;
+  const char* stored;  // null: refused
+};
+
+class FormatWords : public TheStandIn, public testing::WithParamInterface<FormatWord> {};
+
+TEST_P(FormatWords, AreTakenInTheirOwnLanguageOnly) {
+  Start(GetParam().language);
+  const Variant format = TextVariant(GetParam().format);
+  const HRESULT outcome = Put("A1", GetParam().member, *format);
+  if (!GetParam().stored) {
+    EXPECT_EQ(outcome, DISP_E_EXCEPTION);
+    EXPECT_EQ(CellA1().format, "General");
+    return;
+  }
+  EXPECT_EQ(outcome, S_OK);
+  EXPECT_EQ(CellA1().format, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnglishAndChinese, FormatWords,
+    testing::Values(
+        FormatWord{FakeLanguage::Chinese, L"NumberFormatLocal", "[红色]0.00", "[Red]0.00"},
+        FormatWord{FakeLanguage::Chinese, L"NumberFormatLocal", "[Red]0.00", nullptr},
+        FormatWord{FakeLanguage::Chinese, L"NumberFormatLocal", "G/通用格式", "General"},
+        FormatWord{FakeLanguage::English, L"NumberFormatLocal", "[Red]0.00", "[Red]0.00"},
+        FormatWord{FakeLanguage::English, L"NumberFormatLocal", "[红色]0.00", nullptr},
+        FormatWord{FakeLanguage::English, L"NumberFormatLocal", "G/通用格式", nullptr},
+        FormatWord{FakeLanguage::Chinese, L"NumberFormat", "[Red]0.00", "[Red]0.00"},
+        FormatWord{FakeLanguage::Chinese, L"NumberFormat", "[红色]0.00", nullptr}));
+
+struct StyleWord {
+  FakeLanguage language;
+  const char* style;
+  const char* bold;  // null: refused
+};
+
+class StyleWords : public TheStandIn, public testing::WithParamInterface<StyleWord> {};
+
+TEST_P(StyleWords, AreTakenInTheirOwnLanguageOnly) {
+  Start(GetParam().language);
+  const auto range = Range("A1");
+  DISPID ids[3] = {};
+  LPOLESTR names[3] = {const_cast<LPOLESTR>(L"Characters"), const_cast<LPOLESTR>(L"Start"),
+                       const_cast<LPOLESTR>(L"Length")};
+  ASSERT_EQ(range->GetIDsOfNames(IID_NULL, names, 3, LOCALE_USER_DEFAULT, ids), S_OK);
+  VARIANT stretch[2] = {*LongVariant(1), *LongVariant(5)};
+  DISPPARAMS parameters{stretch, ids + 1, 2, 2};
+  Variant characters;
+  ASSERT_EQ(range->Invoke(ids[0], IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &parameters,
+                          characters.get(), nullptr, nullptr),
+            S_OK);
+  const auto stretchFont = Get((*characters).pdispVal, L"Font");
+  ASSERT_TRUE(stretchFont);
+  const Variant style = TextVariant(GetParam().style);
+  const HRESULT outcome = Call(stretchFont.get(), L"FontStyle", {}, &*style, nullptr);
+  const auto settings = fake_->Record().settings;
+  const auto bold = settings.find("A1.Characters(1,5).Font.Bold");
+  if (!GetParam().bold) {
+    EXPECT_EQ(outcome, DISP_E_EXCEPTION);
+    EXPECT_EQ(bold, settings.end());
+    return;
+  }
+  EXPECT_EQ(outcome, S_OK);
+  ASSERT_NE(bold, settings.end());
+  EXPECT_EQ(bold->second, GetParam().bold);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, StyleWords,
+                         testing::Values(StyleWord{FakeLanguage::Chinese, "加粗", "True"},
+                                         StyleWord{FakeLanguage::Chinese, "Bold", nullptr},
+                                         StyleWord{FakeLanguage::English, "Bold", "True"},
+                                         StyleWord{FakeLanguage::English, "加粗", nullptr},
+                                         StyleWord{FakeLanguage::English, "Regular", "False"}));
+
+TEST_F(TheStandIn, GivesADateSetAloneAFormatButNotDatesInAnArray) {
+  Start(FakeLanguage::Chinese);
+  VARIANT date;
+  VariantInit(&date);
+  date.vt = VT_DATE;
+  date.date = 46082;
+  ASSERT_EQ(Put("A1", L"Value", date), S_OK);
+  SAFEARRAYBOUND bounds[2] = {{2, 1}, {1, 1}};
+  Variant array;
+  array.get()->parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  array.get()->vt = VT_ARRAY | VT_VARIANT;
+  for (LONG row = 1; row <= 2; ++row) {
+    LONG index[2] = {row, 1};
+    ASSERT_EQ(SafeArrayPutElement(array.get()->parray, index, &date), S_OK);
+  }
+  ASSERT_EQ(Put("B1:B2", L"Value", *array), S_OK);
+  const auto cells = fake_->Record().cells;
+  EXPECT_EQ(cells.at({1, 1}), (FakeExcelCell{46082.0, "m/d/yyyy"}));
+  EXPECT_EQ(cells.at({1, 2}), (FakeExcelCell{46082.0, "General"}));
+  EXPECT_EQ(cells.at({2, 2}), (FakeExcelCell{46082.0, "General"}));
+}
+
+TEST_F(TheStandIn, RefusesAsBusyTheCallsItIsToldTo) {
+  Start(FakeLanguage::Chinese);
+  fake_->RefuseAsBusy(1, 2);
+  const Variant on = BoolVariant(true);
+  std::vector<HRESULT> outcomes;
+  for (int i = 0; i < 4; ++i) outcomes.push_back(Put("A1", L"WrapText", *on));
+  // Each try is two calls: Range, then WrapText.
+  EXPECT_EQ(outcomes, (std::vector<HRESULT>{RPC_E_SERVERCALL_RETRYLATER, E_FAIL, S_OK, S_OK}));
+  EXPECT_EQ(fake_->Record().refusedAsBusy, 2);
+}
+
+}  // namespace
+}  // namespace sheet::excel

@@ -11,6 +11,7 @@
 
 #include "sheet/sheet_address.h"
 #include "sheet/utf8.h"
+#include "sheet/xlsx/xlsx_chart_writer.h"
 
 namespace sheet::xlsx {
 
@@ -244,6 +245,9 @@ bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, Reas
     if (!worksheet)
       log.Note("Writing " + name + ": no sheet named " + sheet.name + " could be added");
     ok = worksheet && SheetWriter(worksheet, formats, sheet, log).Write() && ok;
+    if (!worksheet) continue;
+    if (sheet.active) worksheet_activate(worksheet);
+    WriteCharts(workbook, worksheet, sheet, log);
   }
   const lxw_error closed = workbook_close(workbook);
   if (closed != LXW_NO_ERROR) log.Note("Writing " + name + ": " + lxw_strerror(closed));

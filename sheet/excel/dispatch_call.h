@@ -17,8 +17,8 @@ namespace sheet::excel {
 struct Conversation {
   explicit Conversation(ReasonLog& reasons) : log(reasons) {}
 
-  // Each name this program uses belongs to one kind of object only, so its number holds for
-  // every object that answers to it.
+  // Excel numbers each member name alike on every kind of object (Add, Name), so the number
+  // looked up once holds for every object that answers to it.
   std::map<std::wstring, std::vector<DISPID>> ids;
   long calls = 0;
   ReasonLog& log;

@@ -9,6 +9,7 @@
 #include "sheet/excel/cell_blocks.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/excel/dispatch_call.h"
+#include "sheet/excel/excel_chart.h"
 #include "sheet/sheet_limits.h"
 
 namespace sheet::excel {
@@ -222,6 +223,12 @@ struct Session {
   }
 };
 
+ChartCalls ChartCallsOf(const std::shared_ptr<Session>& session) {
+  return {session->conversation, [session](IDispatch* object, const wchar_t* member) {
+            return session->Change(object, member);
+          }};
+}
+
 class Font final : public XlFont {
  public:
   Font(std::shared_ptr<Session> session, ComPtr<IDispatch> font)
@@ -340,6 +347,17 @@ class Worksheet final : public XlWorksheet {
     }
     return buffer_->Read(row, column);
   }
+  bool SetName(const std::string& name) override {
+    return session_->Change(buffer_->Sheet(), L"Name").Put(TextVariant(name));
+  }
+  bool Activate() override {
+    return session_->Change(buffer_->Sheet(), L"Activate").Get().has_value();
+  }
+  std::unique_ptr<XlChart> AddChart(const ChartPlace& place) override {
+    return excel::AddChart(ChartCallsOf(session_), buffer_->Sheet(), place);
+  }
+
+  IDispatch* Sheet() const { return buffer_->Sheet(); }
 
  private:
   static std::string Cell(int row, int column) {
@@ -357,13 +375,20 @@ class Workbook final : public XlWorkbook {
   std::unique_ptr<XlWorksheet> Worksheets(std::int16_t index) override {
     auto sheet =
         session_->Call(workbook_.get(), L"Worksheets").Argument(ShortVariant(index)).GetObject();
-    if (!sheet) return nullptr;
+    return sheet ? Keep(std::move(sheet)) : nullptr;
+  }
+  std::unique_ptr<XlWorksheet> AddWorksheet(XlWorksheet& after) override {
+    auto sheet = AddSheetAfter(ChartCallsOf(session_), workbook_.get(), after);
+    return sheet ? Keep(std::move(sheet)) : nullptr;
+  }
+
+ private:
+  std::unique_ptr<XlWorksheet> Keep(ComPtr<IDispatch> sheet) {
     auto buffer = std::make_shared<SheetBuffer>(session_->conversation, std::move(sheet));
     session_->sheets.push_back(buffer);
     return std::make_unique<Worksheet>(session_, std::move(buffer));
   }
 
- private:
   std::shared_ptr<Session> session_;
   ComPtr<IDispatch> workbook_;
 };
@@ -400,6 +425,11 @@ class Application final : public XlApplication {
 };
 
 }  // namespace
+
+IDispatch* SheetDispatch(XlWorksheet& worksheet) {
+  const auto* own = dynamic_cast<const Worksheet*>(&worksheet);
+  return own ? own->Sheet() : nullptr;
+}
 
 ExcelAutomation::ExcelAutomation(ReasonLog& log, std::wstring progId)
     : progId_(std::move(progId)), log_(log), conversation_(std::make_shared<Conversation>(log)) {

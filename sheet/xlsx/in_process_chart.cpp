@@ -58,7 +58,7 @@ std::unique_ptr<XlChart> AddChartTo(const SheetRef& sheet, const ChartPlace& pla
     return nullptr;
   }
   auto& charts = sheet.Data().charts;
-  charts.push_back({place, {}, {}, {}, false});
+  charts.emplace_back().place = place;
   return std::make_unique<Chart>(sheet, charts.size() - 1);
 }
 

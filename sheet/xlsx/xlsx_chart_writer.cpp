@@ -38,6 +38,10 @@ class ChartWriter {
                               Column(v.firstColumn), Row(v.lastRow), Column(v.lastColumn));
       chart_series_set_name_range(added, series.name.sheet.c_str(), Row(series.name.area.firstRow),
                                   Column(series.name.area.firstColumn));
+      // The file goes without a copy of the plotted numbers: spreadsheets draw the chart from the
+      // cells it refers to, and the copy would cost as much time again as the sheet's own cells.
+      added->categories->ignore_cache = true;
+      added->values->ignore_cache = true;
     }
     if (Literal(data.texts.title, "title")) chart_title_set_name(chart, data.texts.title.c_str());
     if (Literal(data.texts.categoryTitle, "category axis title")) {

@@ -58,7 +58,7 @@ TEST_F(ExcelBackend, ScheduleEqualsTheInProcessWorkbookCellForCell) {
     calls = excel.Calls();
   }
   const xlsx::WorkbookData expected = InProcessSchedule();
-  const xlsx::SheetData& sheet = expected.sheets.at(0);
+  const xlsx::SheetData& sheet = expected.sheets.front();
 
   ASSERT_EQ(record.cells.size(), sheet.cells.size());
   for (const auto& [place, cell] : sheet.cells) {
@@ -86,10 +86,11 @@ TEST_F(ExcelBackend, ScheduleEqualsTheInProcessWorkbookCellForCell) {
   }
   EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
 
-  // The cells travel in blocks: a few dozen calls for 360 months instead of thousands.
+  // The cells travel in blocks: a few dozen calls for 360 months instead of thousands, and the
+  // chart on the second sheet takes a dozen more with the look-ups of its members' names.
   const auto valueCalls = std::count(record.invoked.begin(), record.invoked.end(), L"Value");
   EXPECT_LE(valueCalls, 10);
-  EXPECT_LE(calls, 80);
+  EXPECT_LE(calls, 80 + 16);
   std::cout << "calls into the application for 30 years: " << calls << " (" << record.invoked.size()
             << " member calls, " << record.nameLookUps << " name look-ups)\n";
   EXPECT_EQ(record.liveObjects, 0);

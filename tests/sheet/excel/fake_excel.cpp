@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "fake_excel_chart.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/typed_value.h"
 
@@ -12,129 +13,6 @@ namespace {
 
 const CLSID kFakeExcelClsid = {
     0x6d1f2a3c, 0x8b4e, 0x4c11, {0x9a, 0x51, 0x2f, 0x7e, 0x40, 0x1b, 0x5c, 0x33}};
-constexpr DISPID kStart = 100;
-constexpr DISPID kLength = 101;
-
-std::string Text(const VARIANT* v) {
-  if (!v || v->vt != VT_BSTR) return {};
-  return sheet::excel::Utf8(v->bstrVal, static_cast<int>(SysStringLen(v->bstrVal)));
-}
-
-long Number(const VARIANT* v) {
-  VARIANT converted;
-  VariantInit(&converted);
-  if (!v || FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(v), 0, VT_I4))) return 0;
-  return converted.lVal;
-}
-
-// Reference counting, and the one interface besides IUnknown that the object offers.
-template <typename Interface, const IID& kInterface>
-class Counted : public Interface {
- public:
-  virtual ~Counted() = default;
-
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == kInterface) {
-      *out = static_cast<Interface*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
- private:
-  ULONG references_ = 0;
-};
-
-// The automation object behind every fake: names to numbers, calls to `Call`, and a count of
-// the objects alive.
-class FakeObject : public Counted<IDispatch, IID_IDispatch> {
- public:
-  FakeObject(FakeExcelRecord& record, std::vector<std::wstring> members)
-      : record_(record), members_(std::move(members)) {
-    ++record_.liveObjects;
-  }
-  ~FakeObject() override { --record_.liveObjects; }
-
-  STDMETHODIMP GetTypeInfoCount(UINT* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-
-  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-    ++record_.nameLookUps;
-    HRESULT outcome = S_OK;
-    for (UINT i = 0; i < count; ++i) {
-      ids[i] = DISPID_UNKNOWN;
-      if (i == 0) {
-        for (std::size_t m = 0; m < members_.size(); ++m) {
-          if (_wcsicmp(names[0], members_[m].c_str()) == 0) ids[0] = static_cast<DISPID>(m + 1);
-        }
-      } else if (_wcsicmp(names[i], L"Start") == 0) {
-        ids[i] = kStart;
-      } else if (_wcsicmp(names[i], L"Length") == 0) {
-        ids[i] = kLength;
-      }
-      if (ids[i] == DISPID_UNKNOWN) outcome = DISP_E_UNKNOWNNAME;
-    }
-    return outcome;
-  }
-
-  STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
-                      EXCEPINFO*, UINT*) override {
-    if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
-    const std::wstring& member = members_[static_cast<std::size_t>(id - 1)];
-    record_.invoked.push_back(member);
-    if (record_.failing.count(member)) return DISP_E_EXCEPTION;
-
-    const VARIANT* assigned = nullptr;
-    std::map<DISPID, const VARIANT*> named;
-    for (UINT i = 0; i < parameters->cNamedArgs; ++i) {
-      if (parameters->rgdispidNamedArgs[i] == DISPID_PROPERTYPUT) {
-        assigned = &parameters->rgvarg[i];
-      } else {
-        named[parameters->rgdispidNamedArgs[i]] = &parameters->rgvarg[i];
-      }
-    }
-    std::vector<const VARIANT*> arguments;
-    for (UINT i = parameters->cArgs; i > parameters->cNamedArgs; --i) {
-      arguments.push_back(&parameters->rgvarg[i - 1]);
-    }
-    if ((flags & DISPATCH_PROPERTYPUT) && !assigned) return DISP_E_PARAMNOTOPTIONAL;
-    if (result) VariantInit(result);
-    return Call(member, assigned, arguments, named, result);
-  }
-
- protected:
-  virtual HRESULT Call(const std::wstring& member, const VARIANT* assigned,
-                       const std::vector<const VARIANT*>& arguments,
-                       const std::map<DISPID, const VARIANT*>& named, VARIANT* result) = 0;
-
-  static HRESULT Return(FakeObject* object, VARIANT* result) {
-    if (!result) {
-      delete object;
-      return DISP_E_PARAMNOTOPTIONAL;
-    }
-    object->AddRef();
-    result->vt = VT_DISPATCH;
-    result->pdispVal = object;
-    return S_OK;
-  }
-
-  FakeExcelRecord& record_;
-
- private:
-  std::vector<std::wstring> members_;
-};
-
 class FakeFont final : public FakeObject {
  public:
   FakeFont(FakeExcelRecord& record, std::string key)
@@ -176,11 +54,14 @@ class FakeCharacters final : public FakeObject {
 
 class FakeRange final : public FakeObject {
  public:
-  FakeRange(FakeExcelRecord& record, std::string address, sheet::CellArea area)
+  FakeRange(FakeExcelRecord& record, int sheet, std::string address, sheet::CellArea area)
       : FakeObject(record, {L"Value", L"WrapText", L"Orientation", L"AddIndent", L"ShrinkToFit",
                             L"MergeCells", L"Characters", L"ColumnWidth", L"NumberFormatLocal"}),
+        sheet_(sheet),
         address_(std::move(address)),
         area_(area) {}
+
+  std::optional<FakePlace> Place() const override { return FakePlace{sheet_, address_}; }
 
  protected:
   HRESULT Call(const std::wstring& member, const VARIANT* assigned,
@@ -188,8 +69,8 @@ class FakeRange final : public FakeObject {
                VARIANT* result) override {
     if (member == L"Value") return assigned ? PutValue(*assigned) : GetValue(result);
     if (member == L"Characters") {
-      const auto start = named.find(kStart);
-      const auto length = named.find(kLength);
+      const auto start = named.find(IdOf(L"Start"));
+      const auto length = named.find(IdOf(L"Length"));
       if (start == named.end() || length == named.end()) return DISP_E_PARAMNOTOPTIONAL;
       const std::string key = address_ + ":" + std::to_string(Number(start->second)) + "," +
                               std::to_string(Number(length->second));
@@ -295,25 +176,41 @@ class FakeRange final : public FakeObject {
     return S_OK;
   }
 
+  int sheet_;
   std::string address_;
   sheet::CellArea area_;
 };
 
 class FakeWorksheet final : public FakeObject {
  public:
-  explicit FakeWorksheet(FakeExcelRecord& record) : FakeObject(record, {L"Range", L"Columns"}) {}
+  FakeWorksheet(FakeExcelRecord& record, int sheet)
+      : FakeObject(record, {L"Range", L"Columns", L"Name", L"Activate", L"ChartObjects"}),
+        sheet_(sheet) {}
+
+  std::optional<FakePlace> Place() const override { return FakePlace{sheet_, {}}; }
 
  protected:
-  HRESULT Call(const std::wstring& member, const VARIANT*,
+  HRESULT Call(const std::wstring& member, const VARIANT* assigned,
                const std::vector<const VARIANT*>& arguments,
                const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
+    if (member != L"Range" && member != L"Columns") {
+      return CallChartSheetMember(record_, sheet_, member, assigned, result);
+    }
     if (arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
     const std::string address = Text(arguments[0]);
-    const auto area =
-        member == L"Columns" ? sheet::ParseColumns(address) : sheet::ParseAddress(address);
+    // Areas joined by commas, as a chart's source has them, are known by the first for the cells.
+    std::optional<sheet::CellArea> area;
+    if (member == L"Columns") {
+      area = sheet::ParseColumns(address);
+    } else if (const auto areas = sheet::ParseAreas(address)) {
+      area = areas->front();
+    }
     if (!area) return DISP_E_EXCEPTION;
-    return Return(new FakeRange(record_, address, *area), result);
+    return Return(new FakeRange(record_, sheet_, address, *area), result);
   }
+
+ private:
+  int sheet_;
 };
 
 class FakeWorkbook final : public FakeObject {
@@ -321,12 +218,16 @@ class FakeWorkbook final : public FakeObject {
   explicit FakeWorkbook(FakeExcelRecord& record) : FakeObject(record, {L"Worksheets"}) {}
 
  protected:
+  // Without an argument, the collection of worksheets.
   HRESULT Call(const std::wstring&, const VARIANT*, const std::vector<const VARIANT*>& arguments,
                const std::map<DISPID, const VARIANT*>&, VARIANT* result) override {
-    if (arguments.size() != 1 || arguments[0]->vt != VT_I2 || arguments[0]->iVal != 1) {
+    if (arguments.empty()) return Return(NewFakeWorksheets(record_), result);
+    const auto& order = record_.sheets.order;
+    if (arguments.size() != 1 || arguments[0]->vt != VT_I2 || arguments[0]->iVal < 1 ||
+        static_cast<std::size_t>(arguments[0]->iVal) > order.size()) {
       return DISP_E_BADINDEX;
     }
-    return Return(new FakeWorksheet(record_), result);
+    return Return(new FakeWorksheet(record_, order[arguments[0]->iVal - 1]), result);
   }
 };
 
@@ -398,6 +299,10 @@ bool NameLeadsSomewhere(const std::wstring& progId) {
 }
 
 }  // namespace
+
+FakeObject* NewFakeWorksheet(FakeExcelRecord& record, int sheet) {
+  return new FakeWorksheet(record, sheet);
+}
 
 // The user's own classes come first, so that a real Excel on the machine stays untouched; Wine
 // reads classes from the machine's registry only, where the name is written when it is free.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_excel_chart.h"
 #include "sheet/cell_value.h"
 #include "sheet/sheet_address.h"
 
@@ -22,13 +23,14 @@ struct FakeExcelFont {
 };
 
 struct FakeExcelRecord {
-  std::map<std::pair<int, int>, sheet::CellValue> cells;
+  std::map<std::pair<int, int>, sheet::CellValue> cells;  // whichever sheet they are written on
   std::vector<sheet::CellArea> merges;
   std::map<std::string, std::map<std::wstring, long>> rangeFlags;  // by address, then member
   std::map<int, long> columnWidths;
   std::map<int, std::string> columnFormats;    // as given, in the user's language
   std::map<std::string, FakeExcelFont> fonts;  // by "address:start,length"
   std::vector<bool> visibility;
+  FakeExcelSheets sheets;
   std::vector<std::wstring> invoked;  // member names, in order
   long nameLookUps = 0;
   long applicationsCreated = 0;

@@ -278,8 +278,9 @@ class Worksheet final : public XlWorksheet {
   }
 
   bool SetName(const std::string& name) override {
-    if (!FitsAsSheetName(name))
+    if (!FitsAsSheetName(name)) {
       return sheet_.Refuse("Name " + Quoted(name), "no sheet can be so named");
+    }
     const SheetData* holder = sheet_.book->FindSheet(name);
     if (holder && holder != sheet_.sheet) {
       return sheet_.Refuse("Name " + Quoted(name), "another sheet has that name");

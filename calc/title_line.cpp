@@ -2,8 +2,20 @@
 
 namespace calc {
 
+namespace {
+
+std::string Loan(const std::string& amountText, int termIndex) {
+  return amountText + " 万 " + std::to_string(termIndex + 1) + " 年";
+}
+
+}  // namespace
+
 std::string TitleLine(const std::string& amountText, int termIndex) {
-  return amountText + " 万 " + std::to_string(termIndex + 1) + " 年还款表";
+  return Loan(amountText, termIndex) + "还款表";
+}
+
+std::string ChartTitle(const std::string& amountText, int termIndex) {
+  return Loan(amountText, termIndex) + "还款构成";
 }
 
 }  // namespace calc

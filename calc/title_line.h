@@ -7,4 +7,7 @@ namespace calc {
 // "10 万 10 年还款表": the amount text exactly as typed, then the years of the term.
 std::string TitleLine(const std::string& amountText, int termIndex);
 
+// "10 万 10 年还款构成": the title line's loan, as the title of the chart of its payments.
+std::string ChartTitle(const std::string& amountText, int termIndex);
+
 }  // namespace calc

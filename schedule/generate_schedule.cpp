@@ -2,6 +2,7 @@
 
 #include "calc/loan_figures.h"
 #include "calc/title_line.h"
+#include "schedule/schedule_chart.h"
 #include "schedule/schedule_sheet.h"
 
 namespace schedule {
@@ -29,6 +30,10 @@ void GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,
   sheet.WriteMonthlyRows(months);
   sheet.WriteClosingLines(months);
   sheet.SetTitleFont();
+  if (workbook && worksheet) {
+    DrawRepaymentChart(*workbook, *worksheet,
+                       calc::ChartTitle(window.AmountText(), window.TermIndex()), months, log);
+  }
 
   if (application) application->SetVisible(true);
   worksheet.reset();

@@ -8,8 +8,9 @@
 namespace schedule {
 
 // Builds the repayment schedule from the window's fields as they stand: opens the maker's web
-// page, fills the first sheet of a new workbook while the spreadsheet application stays hidden,
-// then shows it to the user, who owns it from then on. A step that fails is passed over without a
+// page, fills the first sheet of a new workbook and charts its months on a second sheet while the
+// spreadsheet application stays hidden, then shows it to the user, who owns it from then on, with
+// the first sheet in front. A step that fails is passed over without a
 // word to the user, its reason left in the log; the title line shows a status text meanwhile and
 // the title again at the end.
 void GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,

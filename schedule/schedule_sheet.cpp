@@ -14,6 +14,7 @@ namespace schedule {
 
 namespace {
 
+constexpr int kHeadingRow = 5;
 constexpr int kStartingRow = 6;
 constexpr int kColumnA = 1, kColumnB = 2, kColumnC = 3, kColumnD = 4, kColumnE = 5, kColumnF = 6,
               kColumnG = 7, kColumnH = 8;
@@ -39,6 +40,19 @@ constexpr std::array<const char*, 7> kCurrencyColumns = {"C:C", "D:D", "E:E", "F
 constexpr const char* kCurrencyFormat = "￥#,##0.00_);[红色](￥#,##0.00)";
 
 }  // namespace
+
+std::string InterestAndPrincipalAddress(int months) {
+  std::string address;
+  for (const bool headings : {true, false}) {
+    for (const int column : {kColumnA, kColumnD, kColumnF}) {
+      const sheet::CellArea area =
+          headings ? sheet::CellArea{kHeadingRow, column, kHeadingRow, column}
+                   : sheet::CellArea{kStartingRow + 1, column, kStartingRow + months, column};
+      address += (address.empty() ? "" : ",") + sheet::AddressOf(area);
+    }
+  }
+  return address;
+}
 
 ScheduleSheet::ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,
                              const calc::NumberConventions& conventions, sheet::ReasonLog& log)
@@ -112,7 +126,7 @@ void ScheduleSheet::WriteTitleAndSummary() {
 
 void ScheduleSheet::WriteHeadings() {
   for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-    Write(5, kColumnA + static_cast<int>(i), std::string(kHeadings[i]));
+    Write(kHeadingRow, kColumnA + static_cast<int>(i), std::string(kHeadings[i]));
   }
 }
 

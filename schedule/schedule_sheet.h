@@ -13,6 +13,10 @@
 // read as a number, is passed over with its reason in the log, and the rest goes on.
 namespace schedule {
 
+// Where the headings and the monthly figures of interest and principal stand, with the month
+// numbers of column A before them: "A5,D5,F5,A7:A18,D7:D18,F7:F18" for 12 months.
+std::string InterestAndPrincipalAddress(int months);
+
 class ScheduleSheet {
  public:
   ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,

@@ -56,6 +56,18 @@ std::optional<CellArea> ParseAddress(std::string_view address) {
   return area;
 }
 
+std::optional<std::vector<CellArea>> ParseAreas(std::string_view address) {
+  std::vector<CellArea> areas;
+  for (std::size_t start = 0;;) {
+    const auto comma = address.find(',', start);
+    const auto area = ParseAddress(address.substr(start, comma - start));
+    if (!area) return std::nullopt;
+    areas.push_back(*area);
+    if (comma == std::string_view::npos) return areas;
+    start = comma + 1;
+  }
+}
+
 std::optional<CellArea> ParseColumns(std::string_view address) {
   const auto area = ParseAddress(address);
   if (!area || area->firstRow != 1 || area->lastRow != kMaxRow) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sheet {
 
@@ -23,6 +24,8 @@ struct CellArea {
 
 // Reads "A1", "A1:I1" or, for whole columns, "C:C" and "A:J"; empty when it is none of these.
 std::optional<CellArea> ParseAddress(std::string_view address);
+// Reads areas joined by commas, each as ParseAddress reads it: "A5,D5,A7:A18,D7:D18".
+std::optional<std::vector<CellArea>> ParseAreas(std::string_view address);
 // Reads whole columns only: "C:C", "A:J".
 std::optional<CellArea> ParseColumns(std::string_view address);
 

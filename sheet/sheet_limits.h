@@ -17,4 +17,8 @@ inline bool InSheet(int row, int column) {
 // Whether a text can stand in a cell: well-formed, and at most 32,767 characters.
 bool FitsInCell(const std::string& text);
 
+// Whether a text can name a sheet: well-formed, 1 to 31 characters, none of : \ / ? * [ ], and no
+// apostrophe first or last. Whether another sheet has the name already is the workbook's matter.
+bool FitsAsSheetName(const std::string& name);
+
 }  // namespace sheet

@@ -8,9 +8,9 @@
 #include "sheet/cell_value.h"
 
 // The spreadsheet application as the program drives it, shaped like its automation object model:
-// application, workbooks, worksheet, range, columns, characters, font. Any operation can fail on
-// its own: a setter answers false, a getter gives no object or no value, and nothing throws. Each
-// object is released when its owner lets go of it.
+// application, workbooks, worksheet, range, columns, characters, font, chart. Any operation can
+// fail on its own: a setter answers false, a getter gives no object or no value, and nothing
+// throws. Each object is released when its owner lets go of it.
 namespace sheet {
 
 class XlFont {
@@ -50,6 +50,42 @@ class XlColumns {
   virtual bool SetNumberFormatLocal(const std::string& format) = 0;
 };
 
+// Chart types by the object model's numbers, which are the same in every language.
+enum class XlChartType : std::int32_t {
+  kColumnClustered = 51,  // what a new chart starts as
+  kAreaStacked = 76,
+};
+
+// The texts a chart shows around its plot.
+struct ChartTexts {
+  std::string title;
+  std::string categoryTitle;
+  std::string valueTitle;
+};
+
+// Where a chart stands on its sheet, in points from the sheet's top-left corner.
+struct ChartPlace {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+class XlWorksheet;
+
+class XlChart {
+ public:
+  virtual ~XlChart() = default;
+  // ChartWizard: plots the cells at `address` (areas joined by commas, such as
+  // "A5,D5,A7:A18,D7:D18") of `sheet`, a worksheet of the same workbook. Together the areas must
+  // form a rectangle once the rows and columns between them are left out; its first row names the
+  // series, its first column holds the categories and each further column is a series. Also sets
+  // the title and the axis titles, and shows a legend. The chart keeps referring to those cells.
+  virtual bool ChartWizard(XlWorksheet& sheet, const std::string& address,
+                           const ChartTexts& texts) = 0;
+  virtual bool SetChartType(XlChartType type) = 0;
+};
+
 class XlWorksheet {
  public:
   virtual ~XlWorksheet() = default;
@@ -59,12 +95,22 @@ class XlWorksheet {
   virtual bool SetCells(int row, int column, const CellValue& value) = 0;
   // The stored value; an empty cell gives an empty value.
   virtual std::optional<CellValue> Cells(int row, int column) = 0;
+  // The name on the sheet's tab: 1 to 31 characters, none of : \ / ? * [ ], no apostrophe first or
+  // last, and no other sheet of the workbook called the same.
+  virtual bool SetName(const std::string& name) = 0;
+  // Makes it the sheet in front when the workbook is shown.
+  virtual bool Activate() = 0;
+  // ChartObjects.Add(...).Chart: a new, empty chart embedded in the sheet.
+  virtual std::unique_ptr<XlChart> AddChart(const ChartPlace& place) = 0;
 };
 
 class XlWorkbook {
  public:
   virtual ~XlWorkbook() = default;
   virtual std::unique_ptr<XlWorksheet> Worksheets(std::int16_t index) = 0;
+  // Worksheets.Add(After:=after): a new, empty worksheet right behind `after`, a sheet of this
+  // workbook; the new sheet becomes the active one.
+  virtual std::unique_ptr<XlWorksheet> AddWorksheet(XlWorksheet& after) = 0;
 };
 
 class XlWorkbooks {

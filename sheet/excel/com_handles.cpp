@@ -48,4 +48,19 @@ Variant TextVariant(const std::string& utf8) {
   return v;
 }
 
+Variant DoubleVariant(double value) {
+  Variant v;
+  v.get()->vt = VT_R8;
+  v.get()->dblVal = value;
+  return v;
+}
+
+Variant ObjectVariant(IDispatch* object) {
+  Variant v;
+  v.get()->vt = VT_DISPATCH;
+  v.get()->pdispVal = object;
+  if (object) object->AddRef();
+  return v;
+}
+
 }  // namespace sheet::excel

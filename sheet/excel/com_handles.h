@@ -68,5 +68,8 @@ Variant BoolVariant(bool value);
 Variant ShortVariant(short value);
 Variant LongVariant(long value);
 Variant TextVariant(const std::string& utf8);
+Variant DoubleVariant(double value);
+// Holds a reference of its own to the object.
+Variant ObjectVariant(IDispatch* object);
 
 }  // namespace sheet::excel

@@ -18,8 +18,8 @@ namespace sheet::excel {
 struct Conversation {
   Conversation(ReasonLog& reasons, BusyLimits limits) : busy(limits), log(reasons) {}
 
-  // Each name this program uses belongs to one kind of object only, so its number holds for
-  // every object that answers to it.
+  // Excel numbers each member name alike on every kind of object (Add, Name), so the number
+  // looked up once holds for every object that answers to it.
   std::map<std::wstring, std::vector<DISPID>> ids;
   long calls = 0;
   BusyRetry busy;

@@ -7,6 +7,7 @@
 #include "sheet/excel/busy_message_filter.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/excel/dispatch_call.h"
+#include "sheet/excel/excel_chart.h"
 #include "sheet/excel/sheet_buffer.h"
 #include "sheet/font_style.h"
 #include "sheet/local_number_format.h"
@@ -47,6 +48,12 @@ struct Session {
     return Call(object, member);
   }
 };
+
+ChartCalls ChartCallsOf(const std::shared_ptr<Session>& session) {
+  return {session->conversation, [session](IDispatch* object, const wchar_t* member) {
+            return session->Change(object, member);
+          }};
+}
 
 class Font final : public XlFont {
  public:
@@ -205,6 +212,17 @@ class Worksheet final : public XlWorksheet {
     }
     return buffer_->Read(row, column);
   }
+  bool SetName(const std::string& name) override {
+    return session_->Change(buffer_->Sheet(), L"Name").Put(TextVariant(name));
+  }
+  bool Activate() override {
+    return session_->Change(buffer_->Sheet(), L"Activate").Get().has_value();
+  }
+  std::unique_ptr<XlChart> AddChart(const ChartPlace& place) override {
+    return excel::AddChart(ChartCallsOf(session_), buffer_->Sheet(), place);
+  }
+
+  IDispatch* Sheet() const { return buffer_->Sheet(); }
 
  private:
   static std::string Cell(int row, int column) {
@@ -222,13 +240,20 @@ class Workbook final : public XlWorkbook {
   std::unique_ptr<XlWorksheet> Worksheets(std::int16_t index) override {
     auto sheet =
         session_->Call(workbook_.get(), L"Worksheets").Argument(ShortVariant(index)).GetObject();
-    if (!sheet) return nullptr;
+    return sheet ? Keep(std::move(sheet)) : nullptr;
+  }
+  std::unique_ptr<XlWorksheet> AddWorksheet(XlWorksheet& after) override {
+    auto sheet = AddSheetAfter(ChartCallsOf(session_), workbook_.get(), after);
+    return sheet ? Keep(std::move(sheet)) : nullptr;
+  }
+
+ private:
+  std::unique_ptr<XlWorksheet> Keep(ComPtr<IDispatch> sheet) {
     auto buffer = std::make_shared<SheetBuffer>(session_->conversation, std::move(sheet));
     session_->sheets.push_back(buffer);
     return std::make_unique<Worksheet>(session_, std::move(buffer));
   }
 
- private:
   std::shared_ptr<Session> session_;
   ComPtr<IDispatch> workbook_;
 };
@@ -265,6 +290,11 @@ class Application final : public XlApplication {
 };
 
 }  // namespace
+
+IDispatch* SheetDispatch(XlWorksheet& worksheet) {
+  const auto* own = dynamic_cast<const Worksheet*>(&worksheet);
+  return own ? own->Sheet() : nullptr;
+}
 
 ExcelAutomation::ExcelAutomation(calc::NumberConventions conventions, ReasonLog& log,
                                  std::wstring progId, BusyLimits busy)

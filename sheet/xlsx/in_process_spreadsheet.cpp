@@ -7,6 +7,7 @@
 #include "sheet/local_number_format.h"
 #include "sheet/sheet_limits.h"
 #include "sheet/typed_value.h"
+#include "sheet/xlsx/in_process_objects.h"
 #include "sheet/xlsx/workbook_data.h"
 
 namespace sheet::xlsx {
@@ -14,6 +15,8 @@ namespace sheet::xlsx {
 namespace {
 
 constexpr std::int16_t kMaxFontSize = 409;
+
+}  // namespace
 
 struct Session {
   SpreadsheetDesktop& desktop;
@@ -31,16 +34,11 @@ struct Session {
   }
 };
 
-// A sheet as its objects reach it; the workbook lives as long as any of them.
-struct SheetRef {
-  std::shared_ptr<Session> session;
-  std::shared_ptr<WorkbookData> book;
-  std::size_t index = 0;
-  SheetData& Data() const { return book->sheets[index]; }
-  bool Refuse(const std::string& operation, const std::string& why) const {
-    return session->Refuse(operation, why);
-  }
-};
+bool SheetRef::Refuse(const std::string& operation, const std::string& why) const {
+  return session->Refuse(operation, why);
+}
+
+namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -269,6 +267,29 @@ class Worksheet final : public XlWorksheet {
     return cell ? cell->value : CellValue{};
   }
 
+  bool SetName(const std::string& name) override {
+    if (!FitsAsSheetName(name)) {
+      return sheet_.Refuse("Name " + Quoted(name), "no sheet can be so named");
+    }
+    const SheetData* holder = sheet_.book->FindSheet(name);
+    if (holder && holder != sheet_.sheet) {
+      return sheet_.Refuse("Name " + Quoted(name), "another sheet has that name");
+    }
+    sheet_.book->RenameSheet(sheet_.Data(), name);
+    return true;
+  }
+
+  bool Activate() override {
+    for (auto& sheet : sheet_.book->sheets) sheet.active = &sheet == sheet_.sheet;
+    return true;
+  }
+
+  std::unique_ptr<XlChart> AddChart(const ChartPlace& place) override {
+    return AddChartTo(sheet_, place);
+  }
+
+  const SheetRef& Ref() const { return sheet_; }
+
  private:
   static std::string Cell(int row, int column) {
     return "Cells(" + std::to_string(row) + ", " + std::to_string(column) + ")";
@@ -289,7 +310,23 @@ class Workbook final : public XlWorkbook {
       return nullptr;
     }
     return std::make_unique<Worksheet>(
-        SheetRef{session_, book_, static_cast<std::size_t>(index - 1)});
+        SheetRef{session_, book_, &*std::next(book_->sheets.begin(), index - 1)});
+  }
+
+  std::unique_ptr<XlWorksheet> AddWorksheet(XlWorksheet& after) override {
+    const SheetRef* behind = SheetOf(after);
+    if (!behind || behind->book != book_) {
+      session_->Refuse("Worksheets.Add", "the sheet to follow is not one of this workbook");
+      return nullptr;
+    }
+    std::string name = book_->FreeSheetName();
+    auto& sheets = book_->sheets;
+    const auto at = std::find_if(sheets.begin(), sheets.end(),
+                                 [&](const SheetData& sheet) { return &sheet == behind->sheet; });
+    SheetData& added = *sheets.emplace(std::next(at));
+    added.name = std::move(name);
+    for (auto& sheet : sheets) sheet.active = &sheet == &added;
+    return std::make_unique<Worksheet>(SheetRef{session_, book_, &added});
   }
 
  private:
@@ -351,6 +388,11 @@ class Application final : public XlApplication {
 };
 
 }  // namespace
+
+const SheetRef* SheetOf(XlWorksheet& worksheet) {
+  const auto* own = dynamic_cast<const Worksheet*>(&worksheet);
+  return own ? &own->Ref() : nullptr;
+}
 
 InProcessAutomation::InProcessAutomation(SpreadsheetDesktop& desktop,
                                          calc::NumberConventions conventions, WorkbookWriter writer,

@@ -1,5 +1,7 @@
 #include "sheet/xlsx/workbook_data.h"
 
+#include <algorithm>
+
 namespace sheet::xlsx {
 
 CellData& SheetData::Cell(int row, int column) {
@@ -26,6 +28,45 @@ Alignment SheetData::AlignmentAt(int row, int column) const {
     if (alignment.shrinkToFit) result.shrinkToFit = alignment.shrinkToFit;
   }
   return result;
+}
+
+namespace {
+
+// Spreadsheets tell sheet names apart without regard to the case of their letters.
+bool SameName(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+const SheetData* WorkbookData::FindSheet(const std::string& name) const {
+  const auto at = std::find_if(sheets.begin(), sheets.end(),
+                               [&](const SheetData& sheet) { return SameName(sheet.name, name); });
+  return at == sheets.end() ? nullptr : &*at;
+}
+
+void WorkbookData::RenameSheet(SheetData& sheet, const std::string& name) {
+  for (auto& holder : sheets) {
+    for (auto& chart : holder.charts) {
+      for (auto& series : chart.series) {
+        for (auto* reference : {&series.name, &series.categories, &series.values}) {
+          if (reference->sheet == sheet.name) reference->sheet = name;
+        }
+      }
+    }
+  }
+  sheet.name = name;
+}
+
+std::string WorkbookData::FreeSheetName() const {
+  for (std::size_t number = sheets.size() + 1;; ++number) {
+    std::string name = "Sheet" + std::to_string(number);
+    if (!FindSheet(name)) return name;
+  }
 }
 
 }  // namespace sheet::xlsx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "sheet/cell_value.h"
 #include "sheet/sheet_address.h"
+#include "sheet/xlsx/chart_data.h"
 
 // The in-process workbook: what the program puts into a sheet, as a file will hold it.
 namespace sheet::xlsx {
@@ -53,6 +55,8 @@ struct SheetData {
   std::vector<CellArea> merges;
   std::vector<std::pair<CellArea, Alignment>> alignments;  // later entries win
   std::map<int, ColumnData> columns;
+  std::vector<ChartData> charts;
+  bool active = false;  // in front when the workbook is opened; the first sheet where none is
 
   // The cell, made with its column's number format when it is new.
   CellData& Cell(int row, int column);
@@ -61,7 +65,16 @@ struct SheetData {
 };
 
 struct WorkbookData {
-  std::vector<SheetData> sheets;
+  // In the order of their tabs; a list, so that a sheet stays where it is in memory while others
+  // are added before it.
+  std::list<SheetData> sheets;
+
+  // The sheet of that name, whatever the case of its letters; none where there is no such sheet.
+  const SheetData* FindSheet(const std::string& name) const;
+  // Renames the sheet, and every chart reference to it with it.
+  void RenameSheet(SheetData& sheet, const std::string& name);
+  // The first name of the form "Sheet2" that no sheet has.
+  std::string FreeSheetName() const;
 };
 
 }  // namespace sheet::xlsx

@@ -2,6 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,6 +15,7 @@
 
 #include "sheet/sheet_address.h"
 #include "sheet/utf8.h"
+#include "sheet/xlsx/xlsx_chart_writer.h"
 
 namespace sheet::xlsx {
 
@@ -226,12 +231,23 @@ class SheetWriter {
   std::map<int, double> largestFonts_;
 };
 
+// libxlsxwriter and zlib take and give back a few hundred kilobytes for every part of the file.
+// glibc would return that memory to the system each time and have it cleared afresh for the next
+// part, which costs more than the writing itself; it is kept for a while instead.
+void KeepFreedMemoryBetweenParts() {
+#if defined(__GLIBC__)
+  static const bool kept = mallopt(M_TRIM_THRESHOLD, 8 << 20) == 1;
+  static_cast<void>(kept);
+#endif
+}
+
 }  // namespace
 
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log) {
   // The library takes UTF-8 names on every platform.
   const std::u8string u8name = file.u8string();
   const std::string name(u8name.begin(), u8name.end());
+  KeepFreedMemoryBetweenParts();
   lxw_workbook* workbook = workbook_new(name.c_str());
   if (!workbook) {
     log.Note("Writing " + name + ": libxlsxwriter could not make a workbook");
@@ -244,6 +260,9 @@ bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, Reas
     if (!worksheet)
       log.Note("Writing " + name + ": no sheet named " + sheet.name + " could be added");
     ok = worksheet && SheetWriter(worksheet, formats, sheet, log).Write() && ok;
+    if (!worksheet) continue;
+    if (sheet.active) worksheet_activate(worksheet);
+    WriteCharts(workbook, worksheet, sheet, log);
   }
   const lxw_error closed = workbook_close(workbook);
   if (closed != LXW_NO_ERROR) log.Note("Writing " + name + ": " + lxw_strerror(closed));

@@ -26,5 +26,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, TitleLines,
                                          TitleCase{"1,000", 4, "1,000 万 5 年还款表"},
                                          TitleCase{"", 0, " 万 1 年还款表"}));
 
+TEST(ChartTitle, NamesTheSameLoanAsTheTitleLine) {
+  EXPECT_EQ(ChartTitle("10", 29), "10 万 30 年还款构成");
+  EXPECT_EQ(ChartTitle(" 10", 0), " 10 万 1 年还款构成");
+}
+
 }  // namespace
 }  // namespace calc

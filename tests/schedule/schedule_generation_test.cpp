@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "schedule/generate_schedule.h"
+#include "schedule/schedule_sheet.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/xlsx_writer.h"
 #include "support/fake_schedule_window.h"
@@ -237,13 +238,20 @@ TEST_F(ScheduleGeneration, StepsRunInTheirOrder) {
                       "Cells(7,6)=n:8166.23", "Cells(6,7)?", "Cells(7,6)?", "Cells(7,7)=n:8166.23",
                       "Cells(2,4)?", "Cells(7,8)=n:8533.73"}));
 
-  const std::vector<std::string> closing(recorder.calls.end() - 8, recorder.calls.end());
-  EXPECT_EQ(closing, (std::vector<std::string>{"Range(A1:K1)", "Range(A1:K1).Characters(1,60)",
-                                               "Range(A1:K1).Characters(1,60).Font",
-                                               "Range(A1:K1).Characters(1,60).Font.Name=宋体",
-                                               "Range(A1:K1).Characters(1,60).Font.FontStyle=加粗",
-                                               "Range(A1:K1).Characters(1,60).Font.Size=20",
-                                               "Visible=1", "title: 10 万 1 年还款表"}));
+  // The chart comes once the sheet is complete, and the workbook is shown with the sheet in front.
+  const std::string chart = "Worksheets.Add.ChartObjects.Add(0,0,432,288).Chart";
+  const std::vector<std::string> closing(recorder.calls.end() - 14, recorder.calls.end());
+  EXPECT_EQ(
+      closing,
+      (std::vector<std::string>{
+          "Range(A1:K1)", "Range(A1:K1).Characters(1,60)", "Range(A1:K1).Characters(1,60).Font",
+          "Range(A1:K1).Characters(1,60).Font.Name=宋体",
+          "Range(A1:K1).Characters(1,60).Font.FontStyle=加粗",
+          "Range(A1:K1).Characters(1,60).Font.Size=20", "Worksheets.Add(After:=Worksheets(1))",
+          "Worksheets.Add.Name=还款图", chart,
+          chart + ".ChartWizard(Worksheets(1).Range(A5,D5,F5,A7:A18,D7:D18,F7:F18),"
+                  "10 万 1 年还款构成,期数,元)",
+          chart + ".ChartType=76", "Activate", "Visible=1", "title: 10 万 1 年还款表"}));
   EXPECT_EQ(window.titleLines,
             (std::vector<std::string>{"正在生成还款表，请稍候……", "10 万 1 年还款表"}));
   ASSERT_EQ(desktop.opened.size(), 1u);
@@ -312,6 +320,37 @@ TEST_F(ScheduleGeneration, FieldsThatAreNoNumbersLeaveTheirCellsOut) {
   EXPECT_TRUE(log.Mentions("the payment field \"\" is not a number"));
   EXPECT_TRUE(log.Mentions("D2 is left out"));
   EXPECT_TRUE(log.Mentions("the rate field \"abc\" is not a number"));
+}
+
+TEST(InterestAndPrincipalAddress, CoversTheHeadingsAndExactlyTheMonths) {
+  EXPECT_EQ(InterestAndPrincipalAddress(12), "A5,D5,F5,A7:A18,D7:D18,F7:F18");
+  EXPECT_EQ(InterestAndPrincipalAddress(360), "A5,D5,F5,A7:A366,D7:D366,F7:F366");
+  EXPECT_EQ(InterestAndPrincipalAddress(1), "A5,D5,F5,A7,D7,F7");
+}
+
+TEST_F(ScheduleGeneration, FailedChartStepsLeaveTheScheduleAsItIs) {
+  for (const char* failing : {"Worksheets.Add(", ".ChartObjects.Add(", ".ChartWizard(", ".Name="}) {
+    SCOPED_TRACE(failing);
+    recorder.calls.clear();
+    recorder.fails = [&](const std::string& call) {
+      return call.starts_with("Worksheets.Add") && call.find(failing) != std::string::npos;
+    };
+    Generate();
+    EXPECT_NEAR(Number(18, 8), 102404.76, 0.005);
+    EXPECT_EQ(recorder.calls.back(), "Visible=1");
+    EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+  }
+  EXPECT_EQ(desktop.opened.size(), 4u);
+  EXPECT_TRUE(log.Mentions("Chart: there is no sheet for the chart"));
+  EXPECT_TRUE(log.Mentions("Chart: there is no chart on its sheet"));
+}
+
+TEST_F(ScheduleGeneration, NoTermMeansNoChart) {
+  window.termIndex = -1;
+  Generate();
+  EXPECT_TRUE(CallsMatching("Worksheets.Add").empty());
+  EXPECT_TRUE(log.Mentions("the schedule has no month, so there is no chart"));
+  EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Feeds arbitrary texts to the reading of cell addresses: an area that is read lies in the sheet,
-// and its own address reads back as the same area.
+// its own address reads back as the same area, and areas joined by commas read one by one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +9,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // Areas joined by commas read as each of them alone does.
+  if (const auto areas = sheet::ParseAreas(text)) {
+    std::size_t start = 0;
+    for (const auto& each : *areas) {
+      const auto comma = text.find(',', start);
+      if (sheet::ParseAddress(text.substr(start, comma - start)) != each) __builtin_trap();
+      start = comma + 1;
+    }
+  }
   const auto area = sheet::ParseAddress(text);
   if (!area) return 0;
   if (!sheet::InSheet(area->firstRow, area->firstColumn) ||

@@ -30,6 +30,15 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"XFE1", std::nullopt}, AddressCase{"A1048577", std::nullopt},
         AddressCase{"A1 ", std::nullopt}, AddressCase{"A1:B2:C3", std::nullopt}));
 
+TEST(ParseAreas, ReadsAreasJoinedByCommas) {
+  EXPECT_EQ(ParseAreas("A5,D5,A7:A18,D7:D18"),
+            (std::vector<CellArea>{{5, 1, 5, 1}, {5, 4, 5, 4}, {7, 1, 18, 1}, {7, 4, 18, 4}}));
+  EXPECT_EQ(ParseAreas("C:C"), (std::vector<CellArea>{{1, 3, kMaxRow, 3}}));
+  for (const char* bad : {"", ",", "A1,", ",A1", "A1,,B2", "A1;B2", "A1, B2", "A1,B0"}) {
+    EXPECT_EQ(ParseAreas(bad), std::nullopt) << bad;
+  }
+}
+
 TEST(AddressOf, NamesColumnsBeyondZ) {
   EXPECT_EQ(AddressOf({1, 27, 1, 27}), "AA1");
   EXPECT_EQ(AddressOf({2, 26, 9, 52}), "Z2:AZ9");

@@ -95,18 +95,43 @@ class Columns final : public sheet::XlColumns {
   std::unique_ptr<sheet::XlColumns> inner_;
 };
 
+std::string Number(double value) { return calc::PlainText(value); }
+
+class Chart final : public sheet::XlChart {
+ public:
+  Chart(RecordingAutomation& r, std::string name, std::unique_ptr<sheet::XlChart> inner)
+      : r_(r), name_(std::move(name)), inner_(std::move(inner)) {}
+  bool ChartWizard(sheet::XlWorksheet& sheet, const std::string& address,
+                   const sheet::ChartTexts& texts) override;
+  bool SetChartType(sheet::XlChartType type) override {
+    return r_.Note(name_ + ".ChartType=" + std::to_string(static_cast<int>(type))) &&
+           inner_->SetChartType(type);
+  }
+
+ private:
+  RecordingAutomation& r_;
+  std::string name_;
+  std::unique_ptr<sheet::XlChart> inner_;
+};
+
+// A worksheet taken through Worksheets(index) records its calls as they are, "Range(A1)"; one
+// made by Worksheets.Add records them after that name, "Worksheets.Add.Name=还款图".
 class Worksheet final : public sheet::XlWorksheet {
  public:
-  Worksheet(RecordingAutomation& r, std::unique_ptr<sheet::XlWorksheet> inner)
-      : r_(r), inner_(std::move(inner)) {}
+  Worksheet(RecordingAutomation& r, std::string name, std::unique_ptr<sheet::XlWorksheet> inner)
+      : r_(r), name_(std::move(name)), inner_(std::move(inner)) {}
+
+  const std::string& Name() const { return name_; }
+  sheet::XlWorksheet& Inner() const { return *inner_; }
+
   std::unique_ptr<sheet::XlRange> Range(const std::string& address) override {
-    const std::string call = "Range(" + address + ")";
+    const std::string call = Prefix() + "Range(" + address + ")";
     if (!r_.Note(call)) return nullptr;
     auto range = inner_->Range(address);
     return range ? std::make_unique<::Range>(r_, call, std::move(range)) : nullptr;
   }
   std::unique_ptr<sheet::XlColumns> Columns(const std::string& address) override {
-    const std::string call = "Columns(" + address + ")";
+    const std::string call = Prefix() + "Columns(" + address + ")";
     if (!r_.Note(call)) return nullptr;
     auto columns = inner_->Columns(address);
     return columns ? std::make_unique<::Columns>(r_, call, std::move(columns)) : nullptr;
@@ -119,25 +144,59 @@ class Worksheet final : public sheet::XlWorksheet {
     if (!r_.Note(Cell(row, column) + "?")) return std::nullopt;
     return inner_->Cells(row, column);
   }
+  bool SetName(const std::string& name) override {
+    return r_.Note(Prefix() + "Name=" + name) && inner_->SetName(name);
+  }
+  bool Activate() override { return r_.Note(Prefix() + "Activate") && inner_->Activate(); }
+  std::unique_ptr<sheet::XlChart> AddChart(const sheet::ChartPlace& place) override {
+    const std::string call = Prefix() + "ChartObjects.Add(" + Number(place.left) + "," +
+                             Number(place.top) + "," + Number(place.width) + "," +
+                             Number(place.height) + ").Chart";
+    if (!r_.Note(call)) return nullptr;
+    auto chart = inner_->AddChart(place);
+    return chart ? std::make_unique<::Chart>(r_, call, std::move(chart)) : nullptr;
+  }
 
  private:
-  static std::string Cell(int row, int column) {
-    return "Cells(" + std::to_string(row) + "," + std::to_string(column) + ")";
+  std::string Prefix() const { return name_.starts_with("Worksheets(") ? "" : name_ + "."; }
+  std::string Cell(int row, int column) const {
+    return Prefix() + "Cells(" + std::to_string(row) + "," + std::to_string(column) + ")";
   }
   RecordingAutomation& r_;
+  std::string name_;
   std::unique_ptr<sheet::XlWorksheet> inner_;
 };
+
+// The wrapped sheet goes on to the wrapped chart; a sheet from elsewhere goes on as it is.
+bool Chart::ChartWizard(sheet::XlWorksheet& sheet, const std::string& address,
+                        const sheet::ChartTexts& texts) {
+  const auto* recorded = dynamic_cast<const Worksheet*>(&sheet);
+  const std::string source = recorded ? recorded->Name() : "another sheet";
+  return r_.Note(name_ + ".ChartWizard(" + source + ".Range(" + address + ")," + texts.title + "," +
+                 texts.categoryTitle + "," + texts.valueTitle + ")") &&
+         inner_->ChartWizard(recorded ? recorded->Inner() : sheet, address, texts);
+}
 
 class Workbook final : public sheet::XlWorkbook {
  public:
   Workbook(RecordingAutomation& r, std::unique_ptr<sheet::XlWorkbook> inner)
       : r_(r), inner_(std::move(inner)) {}
   std::unique_ptr<sheet::XlWorksheet> Worksheets(std::int16_t index) override {
-    if (!r_.Note("Worksheets(" + std::to_string(index) + ")")) return nullptr;
+    const std::string call = "Worksheets(" + std::to_string(index) + ")";
+    if (!r_.Note(call)) return nullptr;
     auto worksheet = inner_->Worksheets(index);
     if (!worksheet) return nullptr;
     if (!r_.sheet) r_.sheet = inner_->Worksheets(index);
-    return std::make_unique<Worksheet>(r_, std::move(worksheet));
+    return std::make_unique<Worksheet>(r_, call, std::move(worksheet));
+  }
+  std::unique_ptr<sheet::XlWorksheet> AddWorksheet(sheet::XlWorksheet& after) override {
+    const auto* recorded = dynamic_cast<const Worksheet*>(&after);
+    const std::string call = "Worksheets.Add";
+    if (!r_.Note(call + "(After:=" + (recorded ? recorded->Name() : "another sheet") + ")")) {
+      return nullptr;
+    }
+    auto worksheet = inner_->AddWorksheet(recorded ? recorded->Inner() : after);
+    return worksheet ? std::make_unique<Worksheet>(r_, call, std::move(worksheet)) : nullptr;
   }
 
  private:

@@ -9,7 +9,8 @@
 
 // Wraps a spreadsheet automation and writes down every call made through it, in order, as
 // "Range(A1:I1).MergeCells=1", "Cells(7,3)=n:100000", "Cells(7,3)?" and so on. A call for which
-// `fails` answers true fails without reaching the wrapped application. The first worksheet taken
+// `fails` answers true fails without reaching the wrapped application. Calls on a sheet made by
+// Worksheets.Add carry that name first: "Worksheets.Add.Name=还款图". The first worksheet taken
 // stays readable after the caller has let go of it.
 class RecordingAutomation final : public sheet::XlAutomation {
  public:

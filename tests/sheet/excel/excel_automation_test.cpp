@@ -15,6 +15,9 @@
 namespace sheet::excel {
 namespace {
 
+// The creation, the member calls and the look-ups of their names, as the README counts them.
+constexpr long kCallsForAnyTerm = 81;
+
 struct Run {
   FakeLanguage language;
   int years;
@@ -30,13 +33,16 @@ TEST_P(ExcelBackend, EndsWithTheInProcessWorkbooksCellsThoughBusyOnTheWay) {
   const long calls = RunThroughExcel();
 
   const FakeExcelRecord record = excel.Record();
-  ExpectSameSheet(record, InProcessSheet());
+  const xlsx::WorkbookData expected = InProcessWorkbook();
+  ExpectSameSheet(record, expected.sheets.front());
+  ExpectSameSheets(record, expected);
   EXPECT_EQ(record.refusedAsBusy, 2);
   EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
   EXPECT_EQ(record.liveObjects, 0);
   EXPECT_TRUE(log.reasons.empty()) << testing::PrintToString(log.reasons);
-  // The cells travel in blocks: a few dozen calls for 360 months instead of thousands.
-  EXPECT_LT(calls, 100);
+  // The cells travel in blocks and the chart takes a handful of calls: the same few dozen for
+  // 12 months as for 360 instead of thousands, and one more for each refused call tried again.
+  EXPECT_EQ(calls, kCallsForAnyTerm + record.refusedAsBusy);
   std::cout << "calls into the application for " << GetParam().years
             << (GetParam().years == 1 ? " year: " : " years: ") << calls << " ("
             << record.invoked.size() << " member calls, " << record.nameLookUps

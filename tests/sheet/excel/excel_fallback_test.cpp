@@ -38,8 +38,10 @@ TEST_P(RegisteredExcelThatFails, HandsTheScheduleToTheWorkbookFileInstead) {
   ASSERT_TRUE(SpreadsheetIsInstalled(excel));
 
   schedule::GenerateSchedule(window, spreadsheet, {}, log);
-  ASSERT_EQ(handed.sheets.size(), 1u);
-  EXPECT_EQ(handed.sheets[0].cells.at({18, 1}).value, CellValue{12.0});
+  ASSERT_EQ(handed.sheets.size(), 2u);
+  EXPECT_EQ(handed.sheets.front().cells.at({18, 1}).value, CellValue{12.0});
+  EXPECT_EQ(handed.sheets.back().name, "还款图");
+  EXPECT_EQ(handed.sheets.back().charts.size(), 1u);
   EXPECT_TRUE(log.Mentions("Creating Excel.Application failed with"))
       << testing::PrintToString(log.reasons);
   EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");

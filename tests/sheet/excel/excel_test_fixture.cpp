@@ -49,7 +49,7 @@ long ExcelTest::RunThroughExcel(BusyLimits limits) {
   return excel.Calls();
 }
 
-xlsx::SheetData ExcelTest::InProcessSheet() {
+xlsx::WorkbookData ExcelTest::InProcessWorkbook() {
   FakeSpreadsheetDesktop desktop(true);
   RecordingLog quiet;
   xlsx::WorkbookData kept;
@@ -62,7 +62,12 @@ xlsx::SheetData ExcelTest::InProcessSheet() {
       quiet);
   FakeScheduleWindow same = window;
   schedule::GenerateSchedule(same, automation, {}, quiet);
-  return kept.sheets.at(0);
+  return kept;
+}
+
+xlsx::SheetData ExcelTest::InProcessSheet() {
+  const xlsx::WorkbookData book = InProcessWorkbook();
+  return book.sheets.empty() ? xlsx::SheetData{} : book.sheets.front();
 }
 
 std::string ExcelFormatOf(const xlsx::CellData& cell) {
@@ -138,6 +143,51 @@ void ExpectSameSheet(const FakeExcelRecord& got, const xlsx::SheetData& expected
   char size[16] = {};
   std::snprintf(size, sizeof size, "%g", runs[0].font.size.value_or(0));
   EXPECT_EQ(font("Size"), size);
+}
+
+void ExpectSameSheets(const FakeExcelRecord& got, const xlsx::WorkbookData& expected) {
+  std::vector<std::string> names;
+  std::string active;
+  for (const int sheet : got.sheets.order) names.push_back(got.sheets.names.at(sheet));
+  if (got.sheets.names.count(got.sheets.active)) active = got.sheets.names.at(got.sheets.active);
+  std::vector<std::string> expectedNames;
+  std::string expectedActive;
+  for (const auto& sheet : expected.sheets) {
+    expectedNames.push_back(sheet.name);
+    if (sheet.active) expectedActive = sheet.name;
+  }
+  ASSERT_EQ(names, expectedNames);
+  EXPECT_EQ(active, expectedActive.empty() ? expectedNames.front() : expectedActive);
+
+  const auto& charts = got.sheets.charts;
+  int number = 0;
+  for (const auto& sheet : expected.sheets) {
+    const int gotSheet = got.sheets.order.at(static_cast<std::size_t>(number++));
+    std::vector<const FakeExcelChart*> onSheet;
+    for (const auto& chart : charts) {
+      if (chart.sheet == gotSheet) onSheet.push_back(&chart);
+    }
+    ASSERT_EQ(onSheet.size(), sheet.charts.size()) << "charts on " << sheet.name;
+    for (std::size_t i = 0; i < onSheet.size(); ++i) {
+      const FakeExcelChart& chart = *onSheet[i];
+      const xlsx::ChartData& data = sheet.charts[i];
+      EXPECT_EQ(chart.left, data.place.left);
+      EXPECT_EQ(chart.top, data.place.top);
+      EXPECT_EQ(chart.width, data.place.width);
+      EXPECT_EQ(chart.height, data.place.height);
+      EXPECT_EQ(chart.chartType, static_cast<long>(data.type));
+      EXPECT_EQ(chart.title, data.texts.title);
+      EXPECT_EQ(chart.categoryTitle, data.texts.categoryTitle);
+      EXPECT_EQ(chart.valueTitle, data.texts.valueTitle);
+      EXPECT_EQ(chart.hasLegend, data.hasLegend);
+      ASSERT_TRUE(chart.source) << "the chart on " << sheet.name << " has no source";
+      const auto areas = ParseAreas(chart.source->address);
+      ASSERT_TRUE(areas) << chart.source->address;
+      std::string why;
+      const std::string sourceSheet = got.sheets.names.at(chart.source->sheet);
+      EXPECT_EQ(xlsx::SeriesOfSource(sourceSheet, *areas, why), data.series) << why;
+    }
+  }
 }
 
 }  // namespace sheet::excel

@@ -22,6 +22,8 @@ class ExcelTest : public testing::Test {
   // The schedule through "Excel.Application", which the test registers first; answers the calls
   // made into it.
   long RunThroughExcel(BusyLimits limits = {});
+  xlsx::WorkbookData InProcessWorkbook();
+  // The schedule's sheet of the in-process workbook.
   xlsx::SheetData InProcessSheet();
 
   FakeScheduleWindow window;
@@ -36,5 +38,10 @@ std::string ExcelFormatOf(const xlsx::CellData& cell);
 // format, the merges, the columns' widths and formats, the merged ranges' flags and the title's
 // font.
 void ExpectSameSheet(const FakeExcelRecord& got, const xlsx::SheetData& expected);
+
+// Expects Excel's workbook to have the sheets of the in-process workbook, by name in the order of
+// their tabs, the same one in front, and on each the same charts: place, type, texts, legend and
+// the series that their source gives.
+void ExpectSameSheets(const FakeExcelRecord& got, const xlsx::WorkbookData& expected);
 
 }  // namespace sheet::excel

@@ -1,13 +1,22 @@
 #include "fake_automation_object.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cwctype>
 
 #include "sheet/excel/com_handles.h"
 
 namespace {
 
-// The numbers of named arguments follow those of members.
-constexpr DISPID kFirstParameter = 1000;
+// The number of a name, the same for members and named arguments of every kind of object in the
+// process; given in the order the names are first used, from 1.
+DISPID IdOf(const std::wstring& name) {
+  static std::map<std::wstring, DISPID> ids;
+  std::wstring key = name;
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+  return ids.try_emplace(key, static_cast<DISPID>(ids.size() + 1)).first->second;
+}
 
 }  // namespace
 
@@ -31,13 +40,13 @@ std::string VariantText(const VARIANT& value) {
 FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string path,
                                            bool givenToProgram)
     : state_(state), path_(std::move(path)), givenToProgram_(givenToProgram) {
-  ++state_.objects;
+  state_.alive.insert(this);
   ++state_.objectsMade;
   if (givenToProgram_) ++state_.record.liveObjects;
 }
 
 FakeAutomationObject::~FakeAutomationObject() {
-  --state_.objects;
+  state_.alive.erase(this);
   if (givenToProgram_) --state_.record.liveObjects;
 }
 
@@ -66,24 +75,24 @@ STDMETHODIMP FakeAutomationObject::GetTypeInfoCount(UINT* count) {
 
 STDMETHODIMP FakeAutomationObject::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
 
+const FakeAutomationObject::Member* FakeAutomationObject::MemberNamed(const wchar_t* name) const {
+  for (const auto& [id, member] : members_) {
+    if (_wcsicmp(name, member.name.c_str()) == 0) return &member;
+  }
+  return nullptr;
+}
+
 STDMETHODIMP FakeAutomationObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                                  DISPID* ids) {
   state_.lastCall = GetTickCount();
   if (givenToProgram_) ++state_.record.nameLookUps;
   HRESULT outcome = S_OK;
-  const Member* member = nullptr;
+  const Member* member = MemberNamed(names[0]);
   for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-  for (std::size_t m = 0; m < members_.size(); ++m) {
-    if (_wcsicmp(names[0], members_[m].name.c_str()) == 0) {
-      ids[0] = static_cast<DISPID>(m + 1);
-      member = &members_[m];
-    }
-  }
+  if (member) ids[0] = IdOf(member->name);
   for (UINT i = 1; member && i < count; ++i) {
-    for (std::size_t p = 0; p < member->parameters.size(); ++p) {
-      if (_wcsicmp(names[i], member->parameters[p].c_str()) == 0) {
-        ids[i] = kFirstParameter + static_cast<DISPID>(p);
-      }
+    for (const auto& parameter : member->parameters) {
+      if (_wcsicmp(names[i], parameter.c_str()) == 0) ids[i] = IdOf(parameter);
     }
   }
   for (UINT i = 0; i < count; ++i) {
@@ -96,8 +105,9 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
                                           DISPPARAMS* parameters, VARIANT* result,
                                           EXCEPINFO* exception, UINT*) {
   state_.lastCall = GetTickCount();
-  if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
-  const Member& member = members_[static_cast<std::size_t>(id - 1)];
+  const auto found = members_.find(id);
+  if (found == members_.end()) return DISP_E_MEMBERNOTFOUND;
+  const Member& member = found->second;
   if (givenToProgram_) {
     if (state_.busyAfter > 0) {
       --state_.busyAfter;
@@ -114,14 +124,15 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
   FakeCall call{locale, nullptr, {}, {}, result, exception};
   for (UINT i = 0; i < parameters->cNamedArgs; ++i) {
     const DISPID named = parameters->rgdispidNamedArgs[i];
-    const auto index = static_cast<std::size_t>(named - kFirstParameter);
     if (named == DISPID_PROPERTYPUT) {
       call.assigned = &parameters->rgvarg[i];
-    } else if (named >= kFirstParameter && index < member.parameters.size()) {
-      call.named[member.parameters[index]] = &parameters->rgvarg[i];
-    } else {
-      return DISP_E_PARAMNOTFOUND;
+      continue;
     }
+    const auto parameter =
+        std::find_if(member.parameters.begin(), member.parameters.end(),
+                     [&](const std::wstring& name) { return IdOf(name) == named; });
+    if (parameter == member.parameters.end()) return DISP_E_PARAMNOTFOUND;
+    call.named[*parameter] = &parameters->rgvarg[i];
   }
   for (UINT i = parameters->cArgs; i > parameters->cNamedArgs; --i) {
     call.arguments.push_back(&parameters->rgvarg[i - 1]);
@@ -133,7 +144,14 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
 
 void FakeAutomationObject::AddMember(const std::wstring& name, Handler handler,
                                      std::vector<std::wstring> parameters) {
-  members_.push_back({name, std::move(handler), std::move(parameters)});
+  members_[IdOf(name)] = {name, std::move(handler), std::move(parameters)};
+}
+
+FakeAutomationObject* FakeAutomationObject::Own(const VARIANT* argument) const {
+  if (!argument || argument->vt != VT_DISPATCH || !state_.alive.count(argument->pdispVal)) {
+    return nullptr;
+  }
+  return static_cast<FakeAutomationObject*>(argument->pdispVal);
 }
 
 HRESULT FakeAutomationObject::Return(FakeCall& call, FakeAutomationObject* object) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ struct FakeExcelState {
   long busyCalls = 0;             // calls then refused as busy
   long refuseRowsOver = 0;        // blocks of more rows than this are refused as busy
   long refuseBlocks = 0;          // how many such blocks are still to be refused
-  long objects = 0;               // alive, the control's included
+  std::set<IDispatch*> alive;     // the objects of the process, the control's included
   long objectsMade = 0;
   DWORD lastCall = 0;       // when a call last came, in ticks
   HANDLE client = nullptr;  // the process whose end ends the server
@@ -63,11 +64,19 @@ class FakeAutomationObject : public IDispatch {
   STDMETHODIMP Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* parameters,
                       VARIANT* result, EXCEPINFO* exception, UINT*) override;
 
-  // A member by its name, case aside; `parameters` are the names of its named arguments.
+  // A member by its name, case aside; `parameters` are the names of its named arguments. As in
+  // Excel's type library, a name has the same number on every kind of object, whether it names a
+  // member or a named argument: a client may look a name up once and use the number on any
+  // object that answers to it.
   void AddMember(const std::wstring& name, Handler handler,
                  std::vector<std::wstring> parameters = {});
   const std::string& Path() const { return path_; }
   FakeExcelState& State() { return state_; }
+  // Where in the workbook the object stands: a sheet, or cells of one; none for other objects.
+  virtual std::optional<FakePlace> Place() const { return std::nullopt; }
+  // The object of this process that an argument holds; none for anything else, proxies of other
+  // processes' objects among them.
+  FakeAutomationObject* Own(const VARIANT* argument) const;
 
   // Answers the call with the object, which the caller then holds alone.
   static HRESULT Return(FakeCall& call, FakeAutomationObject* object);
@@ -87,7 +96,8 @@ class FakeAutomationObject : public IDispatch {
     Handler handler;
     std::vector<std::wstring> parameters;
   };
-  std::vector<Member> members_;
+  const Member* MemberNamed(const wchar_t* name) const;
+  std::map<DISPID, Member> members_;  // by the numbers of their names
   std::string path_;
   bool givenToProgram_;
   ULONG references_ = 0;

@@ -1,5 +1,7 @@
 #include "fake_excel_objects.h"
 
+#include "fake_excel_chart.h"
+
 namespace {
 
 std::string Text(const VARIANT* v) {
@@ -45,25 +47,37 @@ FakeApplication::FakeApplication(FakeExcelState& state)
 }
 
 FakeWorkbooks::FakeWorkbooks(FakeExcelState& state) : FakeAutomationObject(state, "Workbooks") {
-  AddMember(L"Add", [this](FakeCall& call) { return Return(call, new FakeWorkbook(state_)); });
-}
-
-FakeWorkbook::FakeWorkbook(FakeExcelState& state) : FakeAutomationObject(state, "Workbook") {
-  AddMember(L"Worksheets", [this](FakeCall& call) {
-    if (call.arguments.size() != 1 || Whole(call.arguments[0]) != 1) return DISP_E_BADINDEX;
-    return Return(call, new FakeWorksheet(state_));
+  AddMember(L"Add", [this](FakeCall& call) {
+    state_.record.sheets = NewWorkbookSheets();
+    return Return(call, new FakeWorkbook(state_));
   });
 }
 
-FakeWorksheet::FakeWorksheet(FakeExcelState& state) : FakeAutomationObject(state, "Worksheet") {
+// Worksheets(index) is the sheet at that tab; without an index, the collection.
+FakeWorkbook::FakeWorkbook(FakeExcelState& state) : FakeAutomationObject(state, "Workbook") {
+  AddMember(L"Worksheets", [this](FakeCall& call) {
+    if (call.arguments.empty()) return Return(call, new FakeWorksheets(state_));
+    const auto& order = state_.record.sheets.order;
+    const auto index = call.arguments.size() == 1 ? Whole(call.arguments[0]) : std::nullopt;
+    if (!index || *index < 1 || static_cast<std::size_t>(*index) > order.size()) {
+      return DISP_E_BADINDEX;
+    }
+    return Return(call, new FakeWorksheet(state_, order[static_cast<std::size_t>(*index - 1)]));
+  });
+}
+
+FakeWorksheet::FakeWorksheet(FakeExcelState& state, int sheet)
+    : FakeAutomationObject(state, "Worksheet"), sheet_(sheet) {
   for (const bool columns : {false, true}) {
     AddMember(columns ? L"Columns" : L"Range", [this, columns](FakeCall& call) {
+      if (sheet_ != 1) return Raise(call, "The stand-in keeps the cells of the first sheet only");
       if (call.arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
       const auto areas = Areas(Text(call.arguments[0]), columns);
       if (!areas) return Raise(call, "Method 'Range' of object '_Worksheet' failed");
       return Return(call, new FakeRange(state_, *areas));
     });
   }
+  AddChartSheetMembers(*this, sheet_);
 }
 
 FakeCharacters::FakeCharacters(FakeExcelState& state, std::string path)

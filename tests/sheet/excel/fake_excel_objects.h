@@ -2,7 +2,8 @@
 
 // The stand-in's Excel objects, for the members the program uses: the application, its
 // workbooks, a workbook, a worksheet, a range (with its cells), characters and a font. Each
-// keeps what it is told in the record of the process's state.
+// keeps what it is told in the record of the process's state. The sheets' collection and the
+// charts are in fake_excel_chart.h.
 #include <vector>
 
 #include "fake_automation_object.h"
@@ -23,15 +24,22 @@ class FakeWorkbook final : public FakeAutomationObject {
   explicit FakeWorkbook(FakeExcelState& state);
 };
 
+// The sheet numbered `sheet`; only the first has cells.
 class FakeWorksheet final : public FakeAutomationObject {
  public:
-  explicit FakeWorksheet(FakeExcelState& state);
+  FakeWorksheet(FakeExcelState& state, int sheet);
+  std::optional<FakePlace> Place() const override { return FakePlace{sheet_, {}}; }
+
+ private:
+  int sheet_;
 };
 
-// One area or several joined by commas, as "A1:I1,A2:B2" or whole columns "C:C,E:J" name them.
+// One area or several joined by commas, as "A1:I1,A2:B2" or whole columns "C:C,E:J" name them,
+// of the first sheet.
 class FakeRange final : public FakeAutomationObject {
  public:
   FakeRange(FakeExcelState& state, std::vector<sheet::CellArea> areas);
+  std::optional<FakePlace> Place() const override { return FakePlace{1, Path()}; }
 
  private:
   HRESULT PutValue(FakeCall& call);

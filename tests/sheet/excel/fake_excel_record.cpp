@@ -66,6 +66,40 @@ std::optional<double> Real(const std::string& text) {
   return value;
 }
 
+// A chart from the fields of its line, as Serialized writes them.
+std::optional<FakeExcelChart> ChartOf(const std::vector<std::string>& f) {
+  FakeExcelChart chart;
+  const auto sheet = Whole(f[1]);
+  const auto left = Real(f[2]);
+  const auto top = Real(f[3]);
+  const auto width = Real(f[4]);
+  const auto height = Real(f[5]);
+  const auto sourceSheet = Whole(f[7]);
+  const auto plotBy = Whole(f[9]);
+  const auto categoryLabels = Whole(f[10]);
+  const auto seriesLabels = Whole(f[11]);
+  const auto type = Whole(f[16]);
+  if (!sheet || !left || !top || !width || !height || !sourceSheet || !plotBy || !categoryLabels ||
+      !seriesLabels || !type) {
+    return std::nullopt;
+  }
+  chart.sheet = static_cast<int>(*sheet);
+  chart.left = *left;
+  chart.top = *top;
+  chart.width = *width;
+  chart.height = *height;
+  if (f[6] == "1") chart.source = FakePlace{static_cast<int>(*sourceSheet), f[8]};
+  chart.plotBy = *plotBy;
+  chart.categoryLabels = *categoryLabels;
+  chart.seriesLabels = *seriesLabels;
+  chart.hasLegend = f[12] == "1";
+  chart.title = f[13];
+  chart.categoryTitle = f[14];
+  chart.valueTitle = f[15];
+  chart.chartType = *type;
+  return chart;
+}
+
 }  // namespace
 
 std::string Serialized(const FakeExcelRecord& record) {
@@ -98,6 +132,19 @@ std::string Serialized(const FakeExcelRecord& record) {
   for (const auto& area : record.merges) line({"merge", sheet::AddressOf(area)});
   for (const auto& [key, value] : record.settings) line({"setting", key, value});
   for (const bool visible : record.visibility) line({"visible", visible ? "1" : "0"});
+  for (const int sheet : record.sheets.order) {
+    line({"sheet", std::to_string(sheet), record.sheets.names.at(sheet)});
+  }
+  line({"active", std::to_string(record.sheets.active)});
+  for (const auto& chart : record.sheets.charts) {
+    const FakePlace source = chart.source.value_or(FakePlace{});
+    line({"chart", std::to_string(chart.sheet), Number(chart.left), Number(chart.top),
+          Number(chart.width), Number(chart.height), chart.source ? "1" : "0",
+          std::to_string(source.sheet), source.address, std::to_string(chart.plotBy),
+          std::to_string(chart.categoryLabels), std::to_string(chart.seriesLabels),
+          chart.hasLegend ? "1" : "0", chart.title, chart.categoryTitle, chart.valueTitle,
+          std::to_string(chart.chartType)});
+  }
   for (const auto& member : record.invoked) line({"invoked", member});
   line({"count", "nameLookUps", std::to_string(record.nameLookUps)});
   line({"count", "applicationsCreated", std::to_string(record.applicationsCreated)});
@@ -145,6 +192,19 @@ std::optional<FakeExcelRecord> Deserialized(const std::string& text) {
       record.settings[f[1]] = f[2];
     } else if (kind == "visible" && f.size() == 2) {
       record.visibility.push_back(f[1] == "1");
+    } else if (kind == "sheet" && f.size() == 3) {
+      const auto sheet = Whole(f[1]);
+      if (!sheet) return std::nullopt;
+      record.sheets.order.push_back(static_cast<int>(*sheet));
+      record.sheets.names[static_cast<int>(*sheet)] = f[2];
+    } else if (kind == "active" && f.size() == 2) {
+      const auto sheet = Whole(f[1]);
+      if (!sheet) return std::nullopt;
+      record.sheets.active = static_cast<int>(*sheet);
+    } else if (kind == "chart" && f.size() == 17) {
+      const auto chart = ChartOf(f);
+      if (!chart) return std::nullopt;
+      record.sheets.charts.push_back(*chart);
     } else if (kind == "invoked" && f.size() == 2) {
       record.invoked.push_back(f[1]);
     } else if (kind == "count" && f.size() == 3) {

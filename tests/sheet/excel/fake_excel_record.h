@@ -17,6 +17,43 @@ struct FakeExcelCell {
   friend bool operator==(const FakeExcelCell&, const FakeExcelCell&) = default;
 };
 
+// Which sheet, and which cells of it, an object stands for; the sheets are numbered in the order
+// they were made, from 1, and a whole sheet has no address.
+struct FakePlace {
+  int sheet = 0;
+  std::string address;
+  friend bool operator==(const FakePlace&, const FakePlace&) = default;
+};
+
+struct FakeExcelChart {
+  int sheet = 0;  // the sheet it stands on
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  // What ChartWizard was given.
+  std::optional<FakePlace> source;
+  long plotBy = 0;
+  long categoryLabels = 0;
+  long seriesLabels = 0;
+  bool hasLegend = false;
+  std::string title;
+  std::string categoryTitle;
+  std::string valueTitle;
+  long chartType = 51;  // xlColumnClustered, as a new chart starts
+  friend bool operator==(const FakeExcelChart&, const FakeExcelChart&) = default;
+};
+
+// The sheets of the workbook, which start as one "Sheet1" when it is made, and the charts on them.
+struct FakeExcelSheets {
+  std::vector<int> order;  // in the order of their tabs
+  std::map<int, std::string> names;
+  int active = 0;
+  std::vector<FakeExcelChart> charts;
+};
+
+// The cells, columns, merges and range settings are those of the first sheet, the only one that
+// the stand-in keeps cells for.
 struct FakeExcelRecord {
   std::map<std::pair<int, int>, FakeExcelCell> cells;  // by (row, column)
   std::map<int, double> columnWidths;
@@ -26,6 +63,7 @@ struct FakeExcelRecord {
   // "False", a range's "A1:I1.MergeCells" → "True", "A1:K1.Characters(1,60).Font.Bold" → "True".
   std::map<std::string, std::string> settings;
   std::vector<bool> visibility;
+  FakeExcelSheets sheets;
   std::vector<std::string> invoked;  // member names, in order
   long nameLookUps = 0;
   long applicationsCreated = 0;

@@ -59,7 +59,7 @@ bool Asked(const wchar_t* flag) {
 }
 
 bool TimeToEnd(const FakeExcelState& state) {
-  if (state.objectsMade > 0 && state.objects == 0) return true;
+  if (state.objectsMade > 0 && state.alive.empty()) return true;
   if (GetTickCount() - state.lastCall > kIdleLimit) return true;
   return state.client && WaitForSingleObject(state.client, 0) == WAIT_OBJECT_0;
 }

@@ -58,6 +58,8 @@ class TheStandIn : public testing::Test {
   }
   void TearDown() override {
     sheet_ = {};
+    workbook_ = {};
+    workbooks_ = {};
     application_ = {};
     fake_.reset();
     CoUninitialize();
@@ -70,13 +72,33 @@ class TheStandIn : public testing::Test {
     ASSERT_TRUE(
         SUCCEEDED(CoCreateInstance(kFakeExcelClsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
                                    reinterpret_cast<void**>(application_.Receive()))));
-    const auto workbook = Get(Get(application_.get(), L"Workbooks").get(), L"Add");
-    sheet_ = Get(workbook.get(), L"Worksheets", {*ShortVariant(1)});
+    workbooks_ = Get(application_.get(), L"Workbooks");
+    workbook_ = Get(workbooks_.get(), L"Add");
+    sheet_ = Get(workbook_.get(), L"Worksheets", {*ShortVariant(1)});
     ASSERT_TRUE(sheet_);
   }
   ComPtr<IDispatch> Range(const char* address) {
     const Variant text = TextVariant(address);
     return Get(sheet_.get(), L"Range", {*text});
+  }
+  // Characters(Start:=start, Length:=length) of the range.
+  ComPtr<IDispatch> Characters(const char* address, long start, long length) {
+    const auto range = Range(address);
+    DISPID ids[3] = {};
+    LPOLESTR names[3] = {const_cast<LPOLESTR>(L"Characters"), const_cast<LPOLESTR>(L"Start"),
+                         const_cast<LPOLESTR>(L"Length")};
+    if (!range || FAILED(range->GetIDsOfNames(IID_NULL, names, 3, LOCALE_USER_DEFAULT, ids))) {
+      return {};
+    }
+    VARIANT stretch[2] = {*LongVariant(start), *LongVariant(length)};
+    DISPPARAMS parameters{stretch, ids + 1, 2, 2};
+    Variant characters;
+    if (FAILED(range->Invoke(ids[0], IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                             &parameters, characters.get(), nullptr, nullptr)) ||
+        (*characters).vt != VT_DISPATCH) {
+      return {};
+    }
+    return ComPtr<IDispatch>::Adopt(std::exchange(characters.get()->pdispVal, nullptr));
   }
   HRESULT Put(const char* address, const wchar_t* member, const VARIANT& value,
               LCID locale = LOCALE_USER_DEFAULT) {
@@ -91,6 +113,8 @@ class TheStandIn : public testing::Test {
 
   std::optional<FakeExcel> fake_;
   ComPtr<IDispatch> application_;
+  ComPtr<IDispatch> workbooks_;
+  ComPtr<IDispatch> workbook_;
   ComPtr<IDispatch> sheet_;
 };
 
@@ -99,6 +123,30 @@ TEST_F(TheStandIn, RunsInAProcessOfItsOwn) {
   const long server = fake_->Record().processId;
   EXPECT_GT(server, 0);
   EXPECT_NE(server, static_cast<long>(GetCurrentProcessId()));
+}
+
+DISPID IdOf(IDispatch* object, const wchar_t* name) {
+  DISPID id = DISPID_UNKNOWN;
+  auto* names = const_cast<LPOLESTR>(name);
+  return object && SUCCEEDED(object->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id))
+             ? id
+             : DISPID_UNKNOWN;
+}
+
+// As in Excel, so that a client may look a name up once for all the objects that answer to it.
+TEST_F(TheStandIn, NumbersANameAlikeOnEveryKindOfObject) {
+  Start(FakeLanguage::Chinese);
+  const auto sheets = Get(workbook_.get(), L"Worksheets");
+  const auto charts = Get(sheet_.get(), L"ChartObjects");
+  const DISPID add = IdOf(workbooks_.get(), L"Add");
+  EXPECT_NE(add, DISPID_UNKNOWN);
+  EXPECT_EQ(IdOf(sheets.get(), L"add"), add);
+  EXPECT_EQ(IdOf(charts.get(), L"ADD"), add);
+
+  const DISPID name = IdOf(Get(Characters("A1", 1, 5).get(), L"Font").get(), L"Name");
+  EXPECT_NE(name, DISPID_UNKNOWN);
+  EXPECT_NE(name, add);
+  EXPECT_EQ(IdOf(sheet_.get(), L"Name"), name);
 }
 
 struct Typing {
@@ -174,18 +222,7 @@ class StyleWords : public TheStandIn, public testing::WithParamInterface<StyleWo
 
 TEST_P(StyleWords, AreTakenInTheirOwnLanguageOnly) {
   Start(GetParam().language);
-  const auto range = Range("A1");
-  DISPID ids[3] = {};
-  LPOLESTR names[3] = {const_cast<LPOLESTR>(L"Characters"), const_cast<LPOLESTR>(L"Start"),
-                       const_cast<LPOLESTR>(L"Length")};
-  ASSERT_EQ(range->GetIDsOfNames(IID_NULL, names, 3, LOCALE_USER_DEFAULT, ids), S_OK);
-  VARIANT stretch[2] = {*LongVariant(1), *LongVariant(5)};
-  DISPPARAMS parameters{stretch, ids + 1, 2, 2};
-  Variant characters;
-  ASSERT_EQ(range->Invoke(ids[0], IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &parameters,
-                          characters.get(), nullptr, nullptr),
-            S_OK);
-  const auto stretchFont = Get((*characters).pdispVal, L"Font");
+  const auto stretchFont = Get(Characters("A1", 1, 5).get(), L"Font");
   ASSERT_TRUE(stretchFont);
   const Variant style = TextVariant(GetParam().style);
   const HRESULT outcome = Call(stretchFont.get(), L"FontStyle", {}, &*style, nullptr);

@@ -20,6 +20,7 @@ void CalculatorWindow::Load() {
 
   if (!sheet::SpreadsheetIsInstalled(spreadsheet_)) {
     desktop_.ShowNotice(this, QStringLiteral("您没有安装OFFICE中的EXCEL，不能使用生成还款表"));
+    spreadsheetFound_ = false;
     scheduleButton_->setEnabled(false);
   }
 

@@ -9,6 +9,7 @@
 #include "window/calculator_window.h"
 #include "window/program_log.h"
 #include "window/qt_desktop_services.h"
+#include "window/qt_translations.h"
 #ifdef _WIN32
 #include "sheet/excel/excel_automation.h"
 #include "sheet/first_available_automation.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const auto conventions = desktop::ConventionsFrom(QLocale::system());
   window::ProgramLog log;
+  const auto qtTranslations = window::InstallQtTranslations(QLocale::system(), log);
   window::QtDesktopServices desktopServices(log);
   desktop::SpreadsheetApplication spreadsheetApplication(log);
   sheet::xlsx::InProcessAutomation inProcess(spreadsheetApplication, conventions,

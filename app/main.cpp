@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "desktop/number_forms.h"
 #include "desktop/regional_conventions.h"
 #include "desktop/spreadsheet_application.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
@@ -17,7 +18,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const auto conventions = desktop::ConventionsFrom(QLocale::system());
+  const auto conventions = desktop::ConventionsFrom(QLocale::system(), desktop::UserNumberForms());
   window::ProgramLog log;
   const auto qtTranslations = window::InstallQtTranslations(QLocale::system(), log);
   window::QtDesktopServices desktopServices(log);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "desktop/hand_over_folders.h"
 #include "desktop/number_forms.h"
 #include "desktop/regional_conventions.h"
 #include "desktop/spreadsheet_application.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
   window::ProgramLog log;
   const auto qtTranslations = window::InstallQtTranslations(QLocale::system(), log);
   window::QtDesktopServices desktopServices(log);
+  // A day after a hand-over, its application has long read the file.
+  desktop::RemoveHandOverFoldersSealedBefore(QDateTime::currentDateTime().addDays(-1), log);
   desktop::SpreadsheetApplication spreadsheetApplication(log);
   sheet::xlsx::InProcessAutomation inProcess(spreadsheetApplication, conventions,
                                              sheet::xlsx::WriteXlsx, log);

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <shellapi.h>
 #include <shlwapi.h>
 
 #include "desktop/file_association.h"
@@ -16,6 +17,23 @@ std::optional<std::wstring> ProgramOpening(const std::wstring& extension) {
   const std::wstring program(path);
   if (program.empty()) return std::nullopt;
   return program;
+}
+
+bool HasDefaultAction(const std::wstring& extension) {
+  DWORD length = 0;
+  // Without a verb the query is for the default one; asking only for the length suffices.
+  const HRESULT found = AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_COMMAND,
+                                          extension.c_str(), nullptr, nullptr, &length);
+  return (found == S_OK || found == S_FALSE) && length > 1;
+}
+
+bool OpenWithDefaultAction(const std::wstring& file) {
+  SHELLEXECUTEINFOW execute = {};
+  execute.cbSize = sizeof(execute);
+  execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  execute.lpFile = file.c_str();
+  execute.nShow = SW_SHOWNORMAL;
+  return ShellExecuteExW(&execute) != FALSE;
 }
 
 }  // namespace desktop

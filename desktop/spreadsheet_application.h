@@ -6,8 +6,9 @@
 namespace desktop {
 
 // The desktop's spreadsheet application: LibreOffice where it is on the PATH, which opens the
-// workbook as a new untitled document; otherwise whichever application the desktop opens .xlsx
-// files with. Each failure leaves its reason in the log.
+// workbook as a new untitled document; otherwise whichever application the desktop opens
+// spreadsheet files with, given a template where it has one for templates. The file goes over
+// read-only in a private folder of its own. Each failure leaves its reason in the log.
 class SpreadsheetApplication final : public sheet::xlsx::SpreadsheetDesktop {
  public:
   explicit SpreadsheetApplication(sheet::ReasonLog& log);

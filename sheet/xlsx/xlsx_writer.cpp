@@ -11,6 +11,7 @@
 
 #include "sheet/sheet_address.h"
 #include "sheet/utf8.h"
+#include "sheet/xlsx/template_package.h"
 
 namespace sheet::xlsx {
 
@@ -229,6 +230,16 @@ class SheetWriter {
 }  // namespace
 
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log) {
+  if (file.extension() == ".xltx") {
+    // A template is the workbook's package under another content type.
+    auto package = file;
+    package += ".xlsx";
+    const bool written = WriteXlsx(book, package, log) && CopyAsTemplate(package, file, log);
+    std::error_code ignored;
+    std::filesystem::remove(package, ignored);
+    if (!written) std::filesystem::remove(file, ignored);
+    return written;
+  }
   // The library takes UTF-8 names on every platform.
   const std::u8string u8name = file.u8string();
   const std::string name(u8name.begin(), u8name.end());

@@ -7,8 +7,8 @@
 
 namespace sheet::xlsx {
 
-// Writes the workbook as an .xlsx file; false when the file could not be written whole, with
-// libxlsxwriter's own words for each failure in the log.
+// Writes the workbook as an .xlsx file, or as a template where the name ends in .xltx; false when
+// the file could not be written whole, with libxlsxwriter's own words for each failure in the log.
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log);
 
 }  // namespace sheet::xlsx

@@ -28,7 +28,7 @@ class FakeSpreadsheetDesktop final : public sheet::xlsx::SpreadsheetDesktop {
   std::optional<sheet::xlsx::SpreadsheetProgram> FindProgram() override {
     ++findCalls;
     if (!hasProgram_) return std::nullopt;
-    return sheet::xlsx::SpreadsheetProgram{{"spreadsheet", "-n"}};
+    return sheet::xlsx::SpreadsheetProgram{{"spreadsheet", "-n"}, takesTemplate};
   }
   std::optional<std::filesystem::path> MakePrivateFolder() override {
     if (!canMakeFolders) return std::nullopt;
@@ -53,6 +53,8 @@ class FakeSpreadsheetDesktop final : public sheet::xlsx::SpreadsheetDesktop {
   int findCalls = 0;
   int folders = 0;
   bool canMakeFolders = true;
+  // Whether the program found is one that is handed templates.
+  bool takesTemplate = false;
   // Handed out as it is instead of a new folder, where set.
   std::optional<std::filesystem::path> givenFolder;
 

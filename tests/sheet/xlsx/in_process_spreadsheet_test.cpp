@@ -151,7 +151,7 @@ TEST_F(InProcessSheet, ShowingHandsEachWorkbookOverOnceInAFolderOfItsOwn) {
   ASSERT_EQ(desktop.opened.size(), 1u);
   const auto first = desktop.opened.front();
   EXPECT_EQ(first.program.command, (std::vector<std::string>{"spreadsheet", "-n"}));
-  EXPECT_EQ(first.file.extension(), ".xlsx");
+  EXPECT_EQ(first.file.filename(), "RepaymentSchedule.xlsx");
   EXPECT_GT(std::filesystem::file_size(first.file), 0u);
 
   EXPECT_TRUE(application->SetVisible(true));
@@ -161,6 +161,21 @@ TEST_F(InProcessSheet, ShowingHandsEachWorkbookOverOnceInAFolderOfItsOwn) {
   EXPECT_TRUE(application->SetVisible(true));
   ASSERT_EQ(desktop.opened.size(), 2u);
   EXPECT_NE(desktop.opened[1].file.parent_path(), first.file.parent_path());
+}
+
+TEST_F(InProcessSheet, ProgramThatTakesTemplatesIsHandedOne) {
+  desktop.takesTemplate = true;
+  auto templateTaker = automation.CreateApplication();
+  templateTaker->Workbooks()->Add()->Worksheets(1)->SetCells(1, 1, std::string("还款表"));
+  EXPECT_TRUE(templateTaker->SetVisible(true));
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  const auto file = desktop.opened.front().file;
+  EXPECT_EQ(file.filename(), "RepaymentSchedule.xltx");
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+  // Only the template is left beside it, not the workbook it was made from.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(InProcessSheet, ShowingFailsWithoutAFolder) {

@@ -1,4 +1,5 @@
-"""Reads the sample workbook with openpyxl and checks what the spreadsheet layer put into it."""
+"""Reads the sample workbook, or its template, with openpyxl and checks what the spreadsheet layer
+put into it."""
 import datetime
 import sys
 import unittest
@@ -8,6 +9,7 @@ import openpyxl
 
 CURRENCY = "￥#,##0.00_);[Red](￥#,##0.00)"
 TYPED_CURRENCY = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00"
+MAIN_TYPE = "application/vnd.openxmlformats-officedocument.spreadsheetml.{}.main+xml"
 
 
 class SampleWorkbook(unittest.TestCase):
@@ -16,6 +18,14 @@ class SampleWorkbook(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.sheet = openpyxl.load_workbook(cls.path).worksheets[0]
+
+    def test_package_is_the_kind_its_name_says(self):
+        kind = "template" if self.path.endswith(".xltx") else "sheet"
+        with zipfile.ZipFile(self.path) as book:
+            self.assertIsNone(book.testzip())
+            types = book.read("[Content_Types].xml").decode("utf-8")
+        self.assertIn('PartName="/xl/workbook.xml" ContentType="' + MAIN_TYPE.format(kind) + '"',
+                      types)
 
     def test_values(self):
         s = self.sheet

@@ -1,5 +1,6 @@
 // Writes a small schedule-like workbook through the spreadsheet layer to the path given, for
-// readers we did not write to check.
+// readers we did not write to check: a template where the name ends in .xltx, as it is handed to
+// an application that opens templates as new workbooks.
 #include <filesystem>
 #include <iostream>
 
@@ -10,12 +11,13 @@
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
-    std::cerr << "usage: write_sample_workbook FILE.xlsx\n";
+    std::cerr << "usage: write_sample_workbook FILE.xlsx|FILE.xltx\n";
     return 2;
   }
   // The file is kept where the test asks for it instead of going to an application.
   const auto target = std::filesystem::absolute(argv[1]);
   FakeSpreadsheetDesktop desktop(true);
+  desktop.takesTemplate = target.extension() == ".xltx";
   desktop.onOpen = [&](const std::filesystem::path& file) {
     std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing);
   };

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The schedule handed to the desktop's own spreadsheet application (here LibreOffice, named by the
+# desktop's settings for spreadsheet files and started by xdg-open) comes up as a new, untitled
+# workbook, and the file behind it can be neither changed nor joined by another in its folder.
+# Usage: desktop_opens_template_as_new.sh HAND_OVER_PROGRAM
+set -euo pipefail
+hand_over=$1
+work=$(mktemp -d)
+xvfb=
+folder=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "$folder" ] && chmod u+w "$folder" && rm -rf "$folder"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, whose number the server picks.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+# The desktop's settings: LibreOffice, in a profile of its own, opens spreadsheet files.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications"
+types="application/vnd.openxmlformats-officedocument.spreadsheetml.template"
+types="$types application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"
+cat >"$XDG_DATA_HOME/applications/loan-test-calc.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Spreadsheet
+Exec=soffice -env:UserInstallation=file://$work/profile %U
+MimeType=${types// /;};
+DESKTOP
+{
+  echo "[Default Applications]"
+  for type in $types; do echo "$type=loan-test-calc.desktop"; done
+} >"$XDG_CONFIG_HOME/mimeapps.list"
+
+# To a file: the application it starts keeps what it inherits open as long as it runs.
+"$hand_over" >"$work/handed" 2>"$work/hand-over.log" </dev/null || {
+  cat "$work/hand-over.log"
+  exit 1
+}
+file=$(cat "$work/handed")
+folder=$(dirname "$file")
+echo "handed over: $file"
+
+window=
+if ! window=$(timeout 120 xdotool search --sync --name '^Untitled 1 - LibreOffice Calc$' | head -1); then
+  echo "LibreOffice shows no new, untitled workbook; its windows:"
+  xdotool search --name 'LibreOffice' getwindowname %@ || true
+  exit 1
+fi
+calc=$(xdotool getwindowpid "$window")
+echo "LibreOffice shows the schedule as a new, untitled workbook"
+kill "$calc"
+
+[ "$(basename "$file")" = RepaymentSchedule.xltx ] || { echo "not a template: $file"; exit 1; }
+modes=$(stat -c %a "$file" "$folder" | tr '\n' ' ')
+[ "$modes" = "400 500 " ] || { echo "file and folder are not read-only: $modes"; exit 1; }
+echo "the file and its folder are read-only"

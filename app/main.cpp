@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "desktop/freed_memory.h"
 #include "desktop/hand_over_folders.h"
 #include "desktop/number_forms.h"
 #include "desktop/regional_conventions.h"
@@ -18,6 +19,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  desktop::KeepFreedMemoryForReuse();
   QApplication application(argc, argv);
   const auto conventions = desktop::ConventionsFrom(QLocale::system(), desktop::UserNumberForms());
   window::ProgramLog log;

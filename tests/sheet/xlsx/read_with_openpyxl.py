@@ -73,8 +73,11 @@ class SampleWorkbook(unittest.TestCase):
 
     def test_part_of_a_text_keeps_its_own_font(self):
         self.assertEqual(self.sheet["A8"].value, "加粗部分和常规部分")
+        # Inline in the sheet where the workbook was written row by row, else shared.
         with zipfile.ZipFile(self.path) as book:
-            strings = book.read("xl/sharedStrings.xml").decode("utf-8")
+            parts = ("xl/worksheets/sheet1.xml", "xl/sharedStrings.xml")
+            strings = "".join(book.read(part).decode("utf-8") for part in parts
+                              if part in book.namelist())
         bold_run = strings.index("加粗部分")
         plain_run = strings.index("和常规部分")
         run_font = strings[strings.rindex("<r>", 0, bold_run):bold_run]

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "sheet/sheet_address.h"
@@ -26,8 +27,9 @@ constexpr double kRowHeightStep = 0.75;
 // The built-in format that shows a date in the reader's own short date form.
 constexpr std::uint8_t kShortDateFormatIndex = 14;
 
+// The texts are those of the workbook being written, which outlives its formats.
 struct FormatKey {
-  std::string numberFormat;
+  std::string_view numberFormat;
   bool shortDate = false;
   Alignment alignment;
   FontSpec font;
@@ -50,7 +52,9 @@ class Formats {
   lxw_format* Make(const FormatKey& key) {
     lxw_format* format = workbook_add_format(workbook_);
     if (key.shortDate) format_set_num_format_index(format, kShortDateFormatIndex);
-    if (!key.numberFormat.empty()) format_set_num_format(format, key.numberFormat.c_str());
+    if (!key.numberFormat.empty()) {
+      format_set_num_format(format, std::string(key.numberFormat).c_str());
+    }
     const Alignment& a = key.alignment;
     if (a.wrapText.value_or(false)) format_set_text_wrap(format);
     if (a.orientation.value_or(0) != 0) {

@@ -9,7 +9,8 @@ work=$(mktemp -d)
 xvfb=
 folder=
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  # Waited for, so that a display of the same number started next is not pulled from under it.
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb"
   [ -n "$folder" ] && chmod u+w "$folder" && rm -rf "$folder"
   rm -rf "$work"
 }
@@ -21,6 +22,8 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null || { cat "$work/xvfb.log"; exit 1; }
 
 # The desktop's settings: LibreOffice, in a profile of its own, opens spreadsheet files.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
@@ -57,6 +60,7 @@ fi
 calc=$(xdotool getwindowpid "$window")
 echo "LibreOffice shows the schedule as a new, untitled workbook"
 kill "$calc"
+for _ in $(seq 100); do kill -0 "$calc" 2>/dev/null || break; sleep 0.1; done
 
 [ "$(basename "$file")" = RepaymentSchedule.xltx ] || { echo "not a template: $file"; exit 1; }
 modes=$(stat -c %a "$file" "$folder" | tr '\n' ' ')

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "desktop/freed_memory.h"
+#include "desktop/hand_over_folders.h"
+#include "desktop/number_forms.h"
 #include "desktop/regional_conventions.h"
 #include "desktop/spreadsheet_application.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
@@ -9,16 +12,21 @@
 #include "window/calculator_window.h"
 #include "window/program_log.h"
 #include "window/qt_desktop_services.h"
+#include "window/qt_translations.h"
 #ifdef _WIN32
 #include "sheet/excel/excel_automation.h"
 #include "sheet/first_available_automation.h"
 #endif
 
 int main(int argc, char* argv[]) {
+  desktop::KeepFreedMemoryForReuse();
   QApplication application(argc, argv);
-  const auto conventions = desktop::ConventionsFrom(QLocale::system());
+  const auto conventions = desktop::ConventionsFrom(QLocale::system(), desktop::UserNumberForms());
   window::ProgramLog log;
+  const auto qtTranslations = window::InstallQtTranslations(QLocale::system(), log);
   window::QtDesktopServices desktopServices(log);
+  // A day after a hand-over, its application has long read the file.
+  desktop::RemoveHandOverFoldersSealedBefore(QDateTime::currentDateTime().addDays(-1), log);
   desktop::SpreadsheetApplication spreadsheetApplication(log);
   sheet::xlsx::InProcessAutomation inProcess(spreadsheetApplication, conventions,
                                              sheet::xlsx::WriteXlsx, log);

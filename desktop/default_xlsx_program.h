@@ -1,13 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
+#include "sheet/reason_log.h"
 #include "sheet/xlsx/spreadsheet_desktop.h"
 
 namespace desktop {
 
-// The program the desktop opens .xlsx files with, the file to be added as the last argument;
-// none where the desktop names none. Asking starts no spreadsheet application.
+// How the desktop opens a workbook that the user double-clicks, where it has an application for
+// .xlsx files: a program without a command, opened with OpenAsDoubleClicked; none where it has no
+// such application. Asking starts no spreadsheet application.
 std::optional<sheet::xlsx::SpreadsheetProgram> DefaultXlsxProgram();
+
+// Opens the file as the desktop opens one the user double-clicks, without waiting for the
+// application; false, with the reason in the log, where it cannot.
+bool OpenAsDoubleClicked(const std::filesystem::path& file, sheet::ReasonLog& log);
 
 }  // namespace desktop

@@ -11,11 +11,13 @@ namespace {
 constexpr int kQueryMilliseconds = 3000;
 const char* const kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
-// Whether the desktop names a default application for .xlsx files.
-bool DesktopOpensXlsx(const QString& xdgMime) {
+QString XdgOpen() { return QStandardPaths::findExecutable(QStringLiteral("xdg-open")); }
+
+// Whether the desktop names a default application for files of the type.
+bool DesktopOpens(const QString& xdgMime, const char* type) {
   QProcess query;
   query.start(xdgMime,
-              {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(kXlsxType)});
+              {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(type)});
   if (!query.waitForFinished(kQueryMilliseconds)) {
     query.kill();
     query.waitForFinished();
@@ -28,9 +30,18 @@ bool DesktopOpensXlsx(const QString& xdgMime) {
 
 std::optional<sheet::xlsx::SpreadsheetProgram> DefaultXlsxProgram() {
   const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (xdgMime.isEmpty() || xdgOpen.isEmpty() || !DesktopOpensXlsx(xdgMime)) return std::nullopt;
-  return sheet::xlsx::SpreadsheetProgram{{CommandPart(xdgOpen)}};
+  if (xdgMime.isEmpty() || XdgOpen().isEmpty()) return std::nullopt;
+  if (!DesktopOpens(xdgMime, kXlsxType)) return std::nullopt;
+  return sheet::xlsx::SpreadsheetProgram{};
+}
+
+bool OpenAsDoubleClicked(const std::filesystem::path& file, sheet::ReasonLog& log) {
+  QProcess process;
+  process.setProgram(XdgOpen());
+  process.setArguments({PathText(file)});
+  if (process.startDetached()) return true;
+  log.Note("Opening " + file.string() + " with xdg-open: " + process.errorString().toStdString());
+  return false;
 }
 
 }  // namespace desktop

@@ -1,5 +1,3 @@
-#include <QString>
-
 #include "desktop/default_xlsx_program.h"
 #include "desktop/file_association.h"
 #include "desktop/platform_paths.h"
@@ -7,9 +5,14 @@
 namespace desktop {
 
 std::optional<sheet::xlsx::SpreadsheetProgram> DefaultXlsxProgram() {
-  const auto program = ProgramOpening(L".xlsx");
-  if (!program) return std::nullopt;
-  return sheet::xlsx::SpreadsheetProgram{{CommandPart(QString::fromStdWString(*program))}};
+  if (!HasDefaultAction(L".xlsx")) return std::nullopt;
+  return sheet::xlsx::SpreadsheetProgram{};
+}
+
+bool OpenAsDoubleClicked(const std::filesystem::path& file, sheet::ReasonLog& log) {
+  if (OpenWithDefaultAction(file.wstring())) return true;
+  log.Note("Opening " + PathText(file).toStdString() + ": Windows has no default action for it");
+  return false;
 }
 
 }  // namespace desktop

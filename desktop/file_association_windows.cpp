@@ -1,21 +1,27 @@
 #include <windows.h>
 
+#include <shellapi.h>
 #include <shlwapi.h>
 
 #include "desktop/file_association.h"
 
 namespace desktop {
 
-std::optional<std::wstring> ProgramOpening(const std::wstring& extension) {
-  wchar_t path[MAX_PATH] = {};
-  DWORD length = MAX_PATH;
-  if (FAILED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_EXECUTABLE, extension.c_str(),
-                               L"open", path, &length))) {
-    return std::nullopt;
-  }
-  const std::wstring program(path);
-  if (program.empty()) return std::nullopt;
-  return program;
+bool HasDefaultAction(const std::wstring& extension) {
+  DWORD length = 0;
+  // Without a verb the query is for the default one; asking only for the length suffices.
+  const HRESULT found = AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_COMMAND,
+                                          extension.c_str(), nullptr, nullptr, &length);
+  return (found == S_OK || found == S_FALSE) && length > 1;
+}
+
+bool OpenWithDefaultAction(const std::wstring& file) {
+  SHELLEXECUTEINFOW execute = {};
+  execute.cbSize = sizeof(execute);
+  execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  execute.lpFile = file.c_str();
+  execute.nShow = SW_SHOWNORMAL;
+  return ShellExecuteExW(&execute) != FALSE;
 }
 
 }  // namespace desktop

@@ -18,16 +18,19 @@ std::vector<int> GroupingOf(const QLocale& locale) {
 
 }  // namespace
 
-calc::NumberConventions ConventionsFrom(const QLocale& locale) {
+calc::NumberConventions ConventionsFrom(const QLocale& locale, const NumberForms& forms) {
   calc::NumberConventions conventions;
-  if (locale.language() == QLocale::C) return conventions;
-  conventions.decimalPoint = locale.decimalPoint().toStdString();
-  conventions.groupSeparator = locale.groupSeparator().toStdString();
-  conventions.minusSign = locale.negativeSign().toStdString();
-  conventions.grouping = GroupingOf(locale);
-  conventions.negativeForm = locale.toString(-1.5, 'f', 1).endsWith(locale.negativeSign())
-                                 ? calc::NegativeForm::TrailingMinus
-                                 : calc::NegativeForm::LeadingMinus;
+  if (locale.language() != QLocale::C) {
+    conventions.decimalPoint = locale.decimalPoint().toStdString();
+    conventions.groupSeparator = locale.groupSeparator().toStdString();
+    conventions.minusSign = locale.negativeSign().toStdString();
+    conventions.grouping = GroupingOf(locale);
+    conventions.negativeForm = locale.toString(-1.5, 'f', 1).endsWith(locale.negativeSign())
+                                   ? calc::NegativeForm::TrailingMinus
+                                   : calc::NegativeForm::LeadingMinus;
+  }
+  if (forms.leadingZero) conventions.leadingZero = *forms.leadingZero;
+  if (forms.negativeForm) conventions.negativeForm = *forms.negativeForm;
   return conventions;
 }
 

@@ -3,11 +3,12 @@
 #include <QLocale>
 
 #include "calc/number_conventions.h"
+#include "desktop/number_forms.h"
 
 namespace desktop {
 
-// The number conventions of a locale; the neutral C locale counts as Chinese (PRC), the
-// settings the program is made for.
-calc::NumberConventions ConventionsFrom(const QLocale& locale);
+// The number conventions of a locale, with the forms that the platform's settings add to it; the
+// neutral C locale counts as Chinese (PRC), the settings the program is made for.
+calc::NumberConventions ConventionsFrom(const QLocale& locale, const NumberForms& forms = {});
 
 }  // namespace desktop

@@ -1,11 +1,10 @@
 #include "desktop/spreadsheet_application.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "desktop/default_xlsx_program.h"
+#include "desktop/hand_over_folders.h"
 #include "desktop/platform_paths.h"
 
 namespace desktop {
@@ -21,22 +20,15 @@ std::optional<sheet::xlsx::SpreadsheetProgram> SpreadsheetApplication::FindProgr
 }
 
 std::optional<std::filesystem::path> SpreadsheetApplication::MakePrivateFolder() {
-  QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("loan-schedule-XXXXXX")));
-  if (!folder.isValid()) {
-    log_.Note("Making a folder for the workbook in " + QDir::tempPath().toStdString() + ": " +
-              folder.errorString().toStdString());
-    return std::nullopt;
-  }
-  folder.setAutoRemove(false);
-  return FileSystemPath(folder.path());
+  return MakeHandOverFolder(log_);
 }
 
 bool SpreadsheetApplication::Open(const sheet::xlsx::SpreadsheetProgram& program,
                                   const std::filesystem::path& file) {
-  if (program.command.empty()) {
-    log_.Note("Opening the workbook: no command to open it with");
-    return false;
-  }
+  // Unsealed, the file would still be handed over: a schedule that reaches the user is worth more
+  // than the guard.
+  SealHandOverFolder(file, log_);
+  if (program.command.empty()) return OpenAsDoubleClicked(file, log_);
   QStringList arguments;
   for (std::size_t i = 1; i < program.command.size(); ++i) {
     arguments << CommandText(program.command[i]);

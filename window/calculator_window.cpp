@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "window/desktop_services.h"
 
@@ -44,8 +45,15 @@ CalculatorWindow::CalculatorWindow(DesktopServices& desktop, sheet::XlAutomation
 }
 
 void CalculatorWindow::ShowCentred() {
+  // Making the window system's window first lets it tell the frame around the client area.
+  winId();
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen) move(screen->availableGeometry().center() - rect().center());
+  if (screen) {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    move(outer.topLeft());  // a window's position is that of its frame
+  }
   show();
 }
 

@@ -62,6 +62,7 @@ class CalculatorWindow : public QWidget {
   void OnTableCalculationClicked();
   void OnTitleLineDoubleClicked();
   void OnBackgroundDoubleClicked();
+  void OnFiguresChanged();
 
   void ShowFigures(const calc::LoanFigures& figures);
   void ShowFailure(calc::LoanFailure failure);
@@ -91,6 +92,9 @@ class CalculatorWindow : public QWidget {
   const calc::NumberConventions conventions_;
   sheet::ReasonLog& log_;
   QString makerWebAddress_;
+  // Whether the start-up found a spreadsheet application; without one the schedule button stays
+  // greyed for the whole run.
+  bool spreadsheetFound_ = true;
 };
 
 }  // namespace window

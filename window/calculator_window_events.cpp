@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "calc/number_reading.h"
 #include "schedule/generate_schedule.h"
 #include "window/calculator_window.h"
 #include "window/schedule_fields.h"
@@ -19,6 +20,9 @@ void CalculatorWindow::ConnectEvents() {
   connect(recalculateButton_, &QPushButton::clicked, this, &CalculatorWindow::OnRecalculateClicked);
   connect(scheduleButton_, &QPushButton::clicked, this, &CalculatorWindow::OnScheduleClicked);
   connect(tableButton_, &QPushButton::clicked, this, &CalculatorWindow::OnTableCalculationClicked);
+  for (QLineEdit* figure : {paymentEdit_, totalEdit_, interestEdit_}) {
+    connect(figure, &QLineEdit::textChanged, this, &CalculatorWindow::OnFiguresChanged);
+  }
   titleLine_->installEventFilter(this);
   // A double-click on a control stays with it; only the window's background opens the web page.
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -40,6 +44,16 @@ void CalculatorWindow::OnScheduleClicked() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
   QApplication::restoreOverrideCursor();
+}
+
+// A schedule needs figures to be built from: the button acts only while all three read as numbers,
+// whichever way they were written or cleared, and never without a spreadsheet application.
+void CalculatorWindow::OnFiguresChanged() {
+  const auto reads = [this](const QLineEdit* field) {
+    return calc::ReadNumber(field->text().toStdString(), conventions_).has_value();
+  };
+  scheduleButton_->setEnabled(spreadsheetFound_ && reads(paymentEdit_) && reads(totalEdit_) &&
+                              reads(interestEdit_));
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {

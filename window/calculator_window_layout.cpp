@@ -9,6 +9,7 @@
 
 #include "window/calculator_window.h"
 #include "window/maker_web_address.h"
+#include "window/status_text.h"
 #include "window/twips.h"
 
 namespace window {
@@ -42,6 +43,8 @@ void SetText(QWidget* control, const QString& text) {
 }  // namespace
 
 void CalculatorWindow::LayOutControls() {
+  // First of all, so that assistive technology never meets the title line as a plain label.
+  MarkAsStatusText(titleLine_);
   setWindowTitle(QStringLiteral("Varnelo--按揭贷款计算-") + QString::fromUtf8(kMakerWebAddress));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,6 +93,24 @@ void CalculatorWindow::LayOutControls() {
   titleLine_->setToolTip(QStringLiteral("双击可查看计算方法"));
   // A tab in the about text would be lost to the user: Tab moves on, as in the other boxes.
   aboutBox_->setTabChangesFocus(true);
+
+  // Screen readers name each field after its label, without the blanks that spread the label out.
+  const struct {
+    QLabel* label;
+    QWidget* field;
+    QString name;
+  } fields[] = {
+      {amountLabel_, amountEdit_, QStringLiteral("借款金额")},
+      {termLabel_, termList_, QStringLiteral("借款年限")},
+      {rateLabel_, rateEdit_, QStringLiteral("月利率")},
+      {paymentLabel_, paymentEdit_, QStringLiteral("月供额")},
+      {totalLabel_, totalEdit_, QStringLiteral("还款金额")},
+      {interestLabel_, interestEdit_, QStringLiteral("总利息")},
+  };
+  for (const auto& [label, field, name] : fields) {
+    label->setBuddy(field);
+    field->setAccessibleName(name);
+  }
 }
 
 void CalculatorWindow::SetFocusOrder() {

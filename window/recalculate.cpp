@@ -5,6 +5,7 @@
 
 #include "calc/number_reading.h"
 #include "window/calculator_window.h"
+#include "window/status_text.h"
 
 namespace window {
 
@@ -43,7 +44,7 @@ void CalculatorWindow::ShowFigures(const calc::LoanFigures& figures) {
   paymentEdit_->setText(QString::fromStdString(figures.paymentPlainText));
   totalEdit_->setText(QString::fromStdString(figures.totalText));
   interestEdit_->setText(QString::fromStdString(figures.interestText));
-  titleLine_->setText(QString::fromStdString(figures.titleLine));
+  ShowStatusText(titleLine_, QString::fromStdString(figures.titleLine));
   paymentEdit_->setText(QString::fromStdString(figures.paymentDisplayText));
 }
 
@@ -56,7 +57,7 @@ void CalculatorWindow::ShowFailure(calc::LoanFailure failure) {
   paymentEdit_->clear();
   totalEdit_->clear();
   interestEdit_->clear();
-  titleLine_->setText(FailureMessage(failure));
+  ShowStatusText(titleLine_, FailureMessage(failure));
 }
 
 void CalculatorWindow::MarkInput(QLineEdit* input, bool readsAsNumber) {

@@ -6,6 +6,7 @@
 
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
+#include "window/status_text.h"
 
 namespace window {
 
@@ -31,7 +32,7 @@ sheet::Date ScheduleFields::Today() {
 
 // The schedule keeps the window's thread until it is done, so the text is painted here and now.
 void ScheduleFields::ShowTitleLine(const std::string& text) {
-  window_.titleLine_->setText(QString::fromStdString(text));
+  ShowStatusText(window_.titleLine_, QString::fromStdString(text));
   window_.titleLine_->repaint();
 }
 

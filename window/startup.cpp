@@ -11,6 +11,7 @@
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
 #include "window/maker_web_address.h"
+#include "window/status_text.h"
 
 namespace window {
 
@@ -20,6 +21,7 @@ void CalculatorWindow::Load() {
 
   if (!sheet::SpreadsheetIsInstalled(spreadsheet_)) {
     desktop_.ShowNotice(this, QStringLiteral("您没有安装OFFICE中的EXCEL，不能使用生成还款表"));
+    spreadsheetFound_ = false;
     scheduleButton_->setEnabled(false);
   }
 
@@ -31,8 +33,8 @@ void CalculatorWindow::Load() {
   termList_->setCurrentIndex(0);
   OnTermChosen();
 
-  titleLine_->setText(QString::fromStdString(
-      calc::TitleLine(amountEdit_->text().toStdString(), termList_->currentIndex())));
+  ShowStatusText(titleLine_, QString::fromStdString(calc::TitleLine(
+                                 amountEdit_->text().toStdString(), termList_->currentIndex())));
   amountEdit_->setFocus();
 }
 

@@ -370,16 +370,18 @@ class Application final : public XlApplication {
   }
 
  private:
+  // Each workbook goes in a folder of its own, so that their files may share one name.
   bool HandOver(const WorkbookData& book, std::size_t number) {
-    const std::string name = "工作簿" + std::to_string(number) + ".xlsx";
+    const std::string name = std::string(kHandedOverFileStem) + ".xlsx";
+    const std::string what = "Handing over workbook " + std::to_string(number);
     const auto folder = session_->desktop.MakePrivateFolder();
-    if (!folder) return session_->Refuse("Handing over " + name, "no folder for its file");
-    const auto file = *folder / std::filesystem::u8path(name);
+    if (!folder) return session_->Refuse(what, "no folder for its file");
+    const auto file = *folder / name;
     if (!session_->writer(book, file, session_->log)) {
-      return session_->Refuse("Handing over " + name, "its file could not be written");
+      return session_->Refuse(what, "its file could not be written");
     }
     if (!session_->desktop.Open(session_->program, file)) {
-      return session_->Refuse("Handing over " + name, "the spreadsheet application did not start");
+      return session_->Refuse(what, "the spreadsheet application did not start");
     }
     return true;
   }

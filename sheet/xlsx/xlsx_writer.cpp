@@ -2,15 +2,13 @@
 
 #include <xlsxwriter.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "sheet/sheet_address.h"
@@ -29,8 +27,9 @@ constexpr double kRowHeightStep = 0.75;
 // The built-in format that shows a date in the reader's own short date form.
 constexpr std::uint8_t kShortDateFormatIndex = 14;
 
+// The texts are those of the workbook being written, which outlives its formats.
 struct FormatKey {
-  std::string numberFormat;
+  std::string_view numberFormat;
   bool shortDate = false;
   Alignment alignment;
   FontSpec font;
@@ -53,7 +52,9 @@ class Formats {
   lxw_format* Make(const FormatKey& key) {
     lxw_format* format = workbook_add_format(workbook_);
     if (key.shortDate) format_set_num_format_index(format, kShortDateFormatIndex);
-    if (!key.numberFormat.empty()) format_set_num_format(format, key.numberFormat.c_str());
+    if (!key.numberFormat.empty()) {
+      format_set_num_format(format, std::string(key.numberFormat).c_str());
+    }
     const Alignment& a = key.alignment;
     if (a.wrapText.value_or(false)) format_set_text_wrap(format);
     if (a.orientation.value_or(0) != 0) {
@@ -96,18 +97,36 @@ class SheetWriter {
   SheetWriter(lxw_worksheet* worksheet, Formats& formats, const SheetData& sheet, ReasonLog& log)
       : worksheet_(worksheet), formats_(formats), sheet_(sheet), log_(log) {}
 
+  // Row after row, each with its height, the merges that start in it and its cells: in constant
+  // memory, a row is written out for good as soon as the next one starts.
   bool Write() {
     bool ok = WriteColumns();
-    for (const auto& area : sheet_.merges) ok = WriteMerge(area) && ok;
-    for (const auto& [place, cell] : sheet_.cells)
+    const std::map<int, double> heights = RowHeights();
+    std::vector<CellArea> merges = sheet_.merges;
+    std::stable_sort(merges.begin(), merges.end(),
+                     [](const CellArea& a, const CellArea& b) { return a.firstRow < b.firstRow; });
+    auto height = heights.begin();
+    auto merge = merges.begin();
+    // What belongs to the rows up to `row` and is not yet written, in the order of the rows.
+    const auto upTo = [&](int row) {
+      while (height != heights.end() || merge != merges.end()) {
+        constexpr int kNone = std::numeric_limits<int>::max();
+        const int heightRow = height == heights.end() ? kNone : height->first;
+        const int mergeRow = merge == merges.end() ? kNone : merge->firstRow;
+        if (std::min(heightRow, mergeRow) > row) return;
+        if (heightRow <= mergeRow) {
+          ok = WriteHeight(height->first, height->second) && ok;
+          ++height;
+        } else {
+          ok = WriteMerge(*merge++) && ok;
+        }
+      }
+    };
+    for (const auto& [place, cell] : sheet_.cells) {
+      upTo(place.first);
       ok = WriteCell(place.first, place.second, cell) && ok;
-    for (const auto& [row, size] : largestFonts_) {
-      const double height = std::ceil(size * kRowHeightPerPoint / kRowHeightStep) * kRowHeightStep;
-      ok = Check(worksheet_set_row(worksheet_, static_cast<lxw_row_t>(row - 1),
-                                   std::max(height, kDefaultRowHeight), nullptr),
-                 "the height of row " + std::to_string(row)) &&
-           ok;
     }
+    upTo(std::numeric_limits<int>::max());
     return ok;
   }
 
@@ -117,6 +136,30 @@ class SheetWriter {
     if (error == LXW_NO_ERROR) return true;
     log_.Note("Writing " + what + " of sheet " + sheet_.name + ": " + lxw_strerror(error));
     return false;
+  }
+
+  // The height of each row with a font larger than the default, from the largest font in it.
+  std::map<int, double> RowHeights() const {
+    std::map<int, double> largest;
+    for (const auto& [place, cell] : sheet_.cells) {
+      const auto* text = std::get_if<std::string>(&cell.value);
+      if (!text || cell.fontRuns.empty()) continue;
+      for (const auto& font : CharacterFonts(SplitCodePoints(*text).size(), cell.fontRuns)) {
+        const double size = font.size.value_or(kDefaultFontSize);
+        if (size > kDefaultFontSize) largest[place.first] = std::max(largest[place.first], size);
+      }
+    }
+    std::map<int, double> heights;
+    for (const auto& [row, size] : largest) {
+      const double height = std::ceil(size * kRowHeightPerPoint / kRowHeightStep) * kRowHeightStep;
+      heights[row] = std::max(height, kDefaultRowHeight);
+    }
+    return heights;
+  }
+
+  bool WriteHeight(int row, double height) {
+    return Check(worksheet_set_row(worksheet_, static_cast<lxw_row_t>(row - 1), height, nullptr),
+                 "the height of row " + std::to_string(row));
   }
 
   bool WriteColumns() {
@@ -159,7 +202,8 @@ class SheetWriter {
   }
 
   bool WriteCell(int row, int column, const CellData& cell) {
-    return Check(WriteValue(row, column, cell), "cell " + CellName(row, column));
+    const lxw_error error = WriteValue(row, column, cell);
+    return error == LXW_NO_ERROR || Check(error, "cell " + CellName(row, column));
   }
 
   lxw_error WriteValue(int row, int column, const CellData& cell) {
@@ -187,7 +231,6 @@ class SheetWriter {
     const auto c = static_cast<lxw_col_t>(column - 1);
     const auto characters = SplitCodePoints(text);
     const auto fonts = CharacterFonts(characters.size(), cell.fontRuns);
-    for (const auto& font : fonts) NoteRowFont(row, font);
     const bool oneFont =
         std::adjacent_find(fonts.begin(), fonts.end(), std::not_equal_to<>()) == fonts.end();
     if (oneFont) {
@@ -217,28 +260,20 @@ class SheetWriter {
                                        formats_.For(KeyFor(row, column, cell, {})));
   }
 
-  void NoteRowFont(int row, const FontSpec& font) {
-    const double size = font.size.value_or(kDefaultFontSize);
-    if (size <= kDefaultFontSize) return;
-    auto& largest = largestFonts_[row];
-    largest = std::max(largest, size);
-  }
-
   lxw_worksheet* worksheet_;
   Formats& formats_;
   const SheetData& sheet_;
   ReasonLog& log_;
-  std::map<int, double> largestFonts_;
 };
 
-// libxlsxwriter and zlib take and give back a few hundred kilobytes for every part of the file.
-// glibc would return that memory to the system each time and have it cleared afresh for the next
-// part, which costs more than the writing itself; it is kept for a while instead.
-void KeepFreedMemoryBetweenParts() {
-#if defined(__GLIBC__)
-  static const bool kept = mallopt(M_TRIM_THRESHOLD, 8 << 20) == 1;
-  static_cast<void>(kept);
-#endif
+// Whether the workbook can be written in libxlsxwriter's constant memory mode, which writes each
+// row out as soon as it is done and is the faster: where every merged range lies in one row, so
+// that no row is still to be written to once a later one has started.
+bool FitsConstantMemory(const WorkbookData& book) {
+  return std::all_of(book.sheets.begin(), book.sheets.end(), [](const SheetData& sheet) {
+    return std::all_of(sheet.merges.begin(), sheet.merges.end(),
+                       [](const CellArea& area) { return area.firstRow == area.lastRow; });
+  });
 }
 
 }  // namespace
@@ -247,8 +282,9 @@ bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, Reas
   // The library takes UTF-8 names on every platform.
   const std::u8string u8name = file.u8string();
   const std::string name(u8name.begin(), u8name.end());
-  KeepFreedMemoryBetweenParts();
-  lxw_workbook* workbook = workbook_new(name.c_str());
+  lxw_workbook_options options{};
+  options.constant_memory = FitsConstantMemory(book) ? LXW_TRUE : LXW_FALSE;
+  lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
   if (!workbook) {
     log.Note("Writing " + name + ": libxlsxwriter could not make a workbook");
     return false;

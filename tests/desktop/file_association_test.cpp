@@ -1,9 +1,15 @@
-// The program Windows opens .xlsx files with, under a file type registered by the test.
+// The default action on a file, as a double-click runs it, under a file type registered by the
+// test.
 #include "desktop/file_association.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -28,15 +34,32 @@ class FileAssociation : public testing::Test {
   }
 };
 
-TEST_F(FileAssociation, NamesTheRegisteredProgram) {
+TEST_F(FileAssociation, DefaultActionIsFoundAndRunOnTheFile) {
+  EXPECT_FALSE(HasDefaultAction(kExtension));
   SetDefault(kExtension, L"LoanTest.Sheet");
-  SetDefault(L"LoanTest.Sheet\\shell\\open\\command", L"\"C:\\windows\\notepad.exe\" \"%1\"");
-  const auto program = ProgramOpening(kExtension);
-  ASSERT_TRUE(program);
-  EXPECT_NE(program->find(L"notepad.exe"), std::wstring::npos);
+  // The default action is the one the type names, not always "open"; this one copies the file
+  // beside it.
+  SetDefault(L"LoanTest.Sheet\\shell", L"new");
+  SetDefault(L"LoanTest.Sheet\\shell\\new\\command", L"cmd.exe /c copy \"%1\" \"%1.new\"");
+  EXPECT_TRUE(HasDefaultAction(kExtension));
+
+  const auto folder = std::filesystem::temp_directory_path() / "loan-test-default-action";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / L"schedule.loantest";
+  std::ofstream(file) << "schedule";
+  auto copy = file;
+  copy += L".new";
+  ASSERT_TRUE(OpenWithDefaultAction(file.wstring()));
+  for (int waited = 0; waited < 100 && !std::filesystem::exists(copy); ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  std::filesystem::remove_all(folder);
 }
 
-TEST_F(FileAssociation, UnknownTypeHasNoProgram) { EXPECT_FALSE(ProgramOpening(kExtension)); }
+TEST_F(FileAssociation, FileWithoutDefaultActionIsNotOpened) {
+  EXPECT_FALSE(OpenWithDefaultAction(L"C:\\no-such-folder\\schedule.loantest"));
+}
 
 }  // namespace
 }  // namespace desktop

@@ -1,6 +1,8 @@
 // The number conventions read off the user's locale.
 #include "desktop/regional_conventions.h"
 
+#include "calc/number_texts.h"
+
 #include <QtTest>
 
 class RegionalConventionsTest : public QObject {
@@ -10,6 +12,8 @@ class RegionalConventionsTest : public QObject {
   void chineseAndNeutralLocalesGiveTheDefaults();
   void otherLocalesBringTheirSeparators();
   void indianGroupingIsRead();
+  void platformFormsComeOnTop_data();
+  void platformFormsComeOnTop();
 };
 
 void RegionalConventionsTest::chineseAndNeutralLocalesGiveTheDefaults() {
@@ -34,6 +38,39 @@ void RegionalConventionsTest::otherLocalesBringTheirSeparators() {
 void RegionalConventionsTest::indianGroupingIsRead() {
   const auto indian = desktop::ConventionsFrom(QLocale(QLocale::Hindi, QLocale::India));
   QCOMPARE(indian.grouping, (std::vector<int>{3, 2}));
+}
+
+void RegionalConventionsTest::platformFormsComeOnTop_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<bool>("leadingZero");
+  QTest::addColumn<int>("negativeForm");
+  QTest::addColumn<QString>("halfOwed");  // -0.5 as the window shows it
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QTest::newRow("Chinese, no leading zero")
+      << chinese << false << int(calc::NegativeForm::LeadingMinus) << "-.50";
+  QTest::newRow("Chinese, parentheses")
+      << chinese << true << int(calc::NegativeForm::Parentheses) << "(0.50)";
+  QTest::newRow("German, trailing minus")
+      << german << true << int(calc::NegativeForm::TrailingSpaceMinus) << "0,50 -";
+  QTest::newRow("neutral, both") << QLocale::c() << false
+                                 << int(calc::NegativeForm::LeadingMinusSpace) << "- .50";
+}
+
+void RegionalConventionsTest::platformFormsComeOnTop() {
+  QFETCH(QLocale, locale);
+  QFETCH(bool, leadingZero);
+  QFETCH(int, negativeForm);
+  QFETCH(QString, halfOwed);
+  const auto form = static_cast<calc::NegativeForm>(negativeForm);
+  const auto fromLocale = desktop::ConventionsFrom(locale);
+  const auto c = desktop::ConventionsFrom(locale, {leadingZero, form});
+  QCOMPARE(c.leadingZero, leadingZero);
+  QVERIFY(c.negativeForm == form);
+  QCOMPARE(c.decimalPoint, fromLocale.decimalPoint);
+  QCOMPARE(c.groupSeparator, fromLocale.groupSeparator);
+  QCOMPARE(c.minusSign, fromLocale.minusSign);
+  QCOMPARE(QString::fromStdString(calc::DisplayText(-0.5, c)), halfOwed);
 }
 
 QTEST_GUILESS_MAIN(RegionalConventionsTest)

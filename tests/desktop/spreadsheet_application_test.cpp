@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "support/recording_log.h"
@@ -19,6 +21,10 @@ class SpreadsheetApplicationTest : public QObject {
   void nothingOnThePathFindsNothing();
   void fileIsHandedOverAsOneArgumentWithoutAShell();
   void privateFoldersAreTheUsersAloneAndNew();
+  void handedOverFileAndItsFolderAreReadOnly();
+  void desktopIsFoundWhereItOpensWorkbooks_data();
+  void desktopIsFoundWhereItOpensWorkbooks();
+  void desktopOpensTheFileAsDoubleClicked();
   void failedStartLeavesItsReason();
 
  private:
@@ -36,9 +42,20 @@ void SpreadsheetApplicationTest::init() {
   bin_.setPath(binFolder_->path());
   path_ = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(bin_.path()));
+  log_.reasons.clear();
 }
 
-void SpreadsheetApplicationTest::cleanup() { qputenv("PATH", path_); }
+void SpreadsheetApplicationTest::cleanup() {
+  qputenv("PATH", path_);
+  // A folder sealed by a hand-over opens again, so that the test's folder can go.
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(binFolder_->path().toStdString())) {
+    if (entry.is_directory()) {
+      std::filesystem::permissions(entry, std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add);
+    }
+  }
+}
 
 void SpreadsheetApplicationTest::AddProgram(const QString& name, const QByteArray& script) {
   QFile program(bin_.filePath(name));
@@ -69,7 +86,9 @@ void SpreadsheetApplicationTest::fileIsHandedOverAsOneArgumentWithoutAShell() {
   desktop::SpreadsheetApplication desktop(log_);
   const auto program = desktop.FindProgram();
   QVERIFY(program);
-  const QString file = bin_.filePath("工作簿 1 $(touch pwned); `touch pwned`.xlsx");
+  QVERIFY(bin_.mkdir("handed"));
+  const QString file = bin_.filePath("handed/工作簿 1 $(touch pwned); `touch pwned`.xlsx");
+  std::ofstream(file.toStdString()) << "PK";
   QVERIFY(desktop.Open(*program, file.toStdString()));
   QTRY_VERIFY(QFile::exists(record) && QFile(record).size() > 0);
   QFile arguments(record);
@@ -94,12 +113,77 @@ void SpreadsheetApplicationTest::privateFoldersAreTheUsersAloneAndNew() {
   QDir(QString::fromStdString(second->string())).removeRecursively();
 }
 
+void SpreadsheetApplicationTest::handedOverFileAndItsFolderAreReadOnly() {
+  const QString record = bin_.filePath("modes");
+  AddProgram("soffice",
+             "for a in \"$@\"; do f=$a; done\n/usr/bin/stat -c %a \"$f\" \"${f%/*}\" > '" +
+                 record.toUtf8() + "'\n");
+  desktop::SpreadsheetApplication desktop(log_);
+  const auto program = desktop.FindProgram();
+  const auto folder = desktop.MakePrivateFolder();
+  QVERIFY(program && folder);
+  const auto file = *folder / "RepaymentSchedule.xlsx";
+  std::ofstream(file) << "PK";
+  QVERIFY(desktop.Open(*program, file));
+  QTRY_VERIFY(QFile::exists(record) && QFile(record).size() > 0);
+  QFile modes(record);
+  QVERIFY(modes.open(QIODevice::ReadOnly));
+  // Only to be read, by the user alone: no Save lands in the temporary folder.
+  QCOMPARE(modes.readAll(), QByteArray("400\n500\n"));
+  std::filesystem::permissions(*folder, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(*folder);
+}
+
+void SpreadsheetApplicationTest::desktopIsFoundWhereItOpensWorkbooks_data() {
+  QTest::addColumn<QByteArray>("typesOpened");
+  QTest::addColumn<bool>("found");
+  const QByteArray sheet = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+  QTest::newRow("workbooks") << sheet << true;
+  QTest::newRow("other files") << QByteArray("text/plain") << false;
+}
+
+void SpreadsheetApplicationTest::desktopIsFoundWhereItOpensWorkbooks() {
+  QFETCH(QByteArray, typesOpened);
+  QFETCH(bool, found);
+  AddProgram("xdg-mime", "for t in " + typesOpened +
+                             "; do [ \"$3\" = \"$t\" ] && echo calc.desktop; done; exit 0\n");
+  AddProgram("xdg-open", "exit 0\n");
+  const auto program = desktop::SpreadsheetApplication(log_).FindProgram();
+  QCOMPARE(program.has_value(), found);
+  if (!found) return;
+  QVERIFY(program->command.empty());  // the desktop opens it as a double-clicked file
+}
+
+void SpreadsheetApplicationTest::desktopOpensTheFileAsDoubleClicked() {
+  const QString record = bin_.filePath("arguments");
+  AddProgram("xdg-open",
+             "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + "'\n");
+  desktop::SpreadsheetApplication desktop(log_);
+  const auto folder = desktop.MakePrivateFolder();
+  QVERIFY(folder);
+  const auto file = *folder / "RepaymentSchedule.xlsx";
+  std::ofstream(file) << "PK";
+  QVERIFY(desktop.Open({}, file));
+  QTRY_VERIFY(QFile::exists(record) && QFile(record).size() > 0);
+  QFile arguments(record);
+  QVERIFY(arguments.open(QIODevice::ReadOnly));
+  QCOMPARE(QString::fromUtf8(arguments.readAll()), QString::fromStdString(file.string()) + "\n");
+  std::filesystem::permissions(*folder, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(*folder);
+}
+
 void SpreadsheetApplicationTest::failedStartLeavesItsReason() {
   desktop::SpreadsheetApplication desktop(log_);
+  const auto folder = desktop.MakePrivateFolder();
+  QVERIFY(folder);
+  const auto file = *folder / "RepaymentSchedule.xlsx";
+  std::ofstream(file) << "PK";
   const std::string missing = bin_.filePath("no-such-program").toStdString();
-  QVERIFY(!desktop.Open({{missing, "-n"}}, bin_.filePath("a.xlsx").toStdString()));
+  QVERIFY(!desktop.Open({{missing, "-n"}}, file));
   QCOMPARE(log_.reasons.size(), 1u);
   QVERIFY(log_.Mentions("Starting " + missing + ": "));
+  std::filesystem::permissions(*folder, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(*folder);
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetApplicationTest)

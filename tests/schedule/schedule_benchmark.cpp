@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "desktop/freed_memory.h"
 #include "schedule/generate_schedule.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/xlsx_writer.h"
@@ -53,4 +54,11 @@ BENCHMARK(PressToHandOver)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The process is set up as the program sets up its own at start-up.
+int main(int argc, char* argv[]) {
+  desktop::KeepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -45,7 +45,10 @@ class Chart(unittest.TestCase):
             ("Sheet1!$D$5", f"Sheet1!$A$7:$A${last}", f"Sheet1!$D$7:$D${last}"),
             ("Sheet1!$F$5", f"Sheet1!$A$7:$A${last}", f"Sheet1!$F$7:$F${last}"),
         ])
-        names = [s.tx.strRef.strCache.pt[0].v for s in chart.series]
+        # The names are the headings the series refer to, read from the cells as applications do:
+        # a file written row by row holds no copy of them in the chart.
+        first = self.book.worksheets[0]
+        names = [first[s.tx.strRef.f.split("!")[1].replace("$", "")].value for s in chart.series]
         self.assertEqual(names, ["利息", "本金"])
 
     def test_title_axis_titles_and_legend(self):

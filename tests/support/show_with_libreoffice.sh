@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 soffice -env:UserInstallation="file://$work/profile" --headless --convert-to \
   'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir "$work" "$workbook" \
   >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
-shown="$work/$(basename "${workbook%.xlsx}").csv"
+name=$(basename "$workbook")
+shown="$work/${name%.*}.csv"
 
 for text in "$@"; do
   if ! grep -qF -- "$text" "$shown"; then

@@ -21,7 +21,8 @@ class WindowDefinitionTest : public QObject {
   void controlsStandWhereDefined_data();
   void controlsStandWhereDefined();
   void labelsAreSizedToTheirText();
-  void frameIsAFixedCentredDialog();
+  void frameIsAFixedDialog();
+  void frameIsCentredOnTheScreen();
   void textBoxesAreRightAligned();
   void titleLineHasItsTooltip();
   void focusFollowsTheDefinedOrder();
@@ -96,7 +97,7 @@ void WindowDefinitionTest::labelsAreSizedToTheirText() {
   }
 }
 
-void WindowDefinitionTest::frameIsAFixedCentredDialog() {
+void WindowDefinitionTest::frameIsAFixedDialog() {
   window::CalculatorWindow form(desktop_, spreadsheet_, {}, log_);
   form.Load();
   form.ShowCentred();
@@ -108,10 +109,18 @@ void WindowDefinitionTest::frameIsAFixedCentredDialog() {
   QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
   QCOMPARE(form.windowTitle(), QString("Varnelo--按揭贷款计算-https://www.varnelo.example/"));
   QVERIFY(!form.windowIcon().isNull());
-  const QRect screen = form.screen()->availableGeometry();
-  // Within the few pixels of the frame that the window manager adds around it.
-  QVERIFY(qAbs(form.frameGeometry().center().x() - screen.center().x()) <= 4);
-  QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 4);
+}
+
+void WindowDefinitionTest::frameIsCentredOnTheScreen() {
+  window::CalculatorWindow form(desktop_, spreadsheet_, {}, log_);
+  form.Load();
+  form.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QRect frame = form.frameGeometry();
+  QVERIFY(frame.height() > form.height());  // there is a frame to centre
+  const QPoint offCentre = frame.center() - form.screen()->availableGeometry().center();
+  QVERIFY2(offCentre.manhattanLength() == 0,
+           qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void WindowDefinitionTest::textBoxesAreRightAligned() {

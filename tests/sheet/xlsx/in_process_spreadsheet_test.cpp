@@ -152,7 +152,7 @@ TEST_F(InProcessSheet, ShowingHandsEachWorkbookOverOnceInAFolderOfItsOwn) {
   ASSERT_EQ(desktop.opened.size(), 1u);
   const auto first = desktop.opened.front();
   EXPECT_EQ(first.program.command, (std::vector<std::string>{"spreadsheet", "-n"}));
-  EXPECT_EQ(first.file.extension(), ".xlsx");
+  EXPECT_EQ(first.file.filename(), "RepaymentSchedule.xlsx");
   EXPECT_GT(std::filesystem::file_size(first.file), 0u);
 
   EXPECT_TRUE(application->SetVisible(true));

@@ -8,6 +8,7 @@ import openpyxl
 
 CURRENCY = "￥#,##0.00_);[Red](￥#,##0.00)"
 TYPED_CURRENCY = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00"
+MAIN_TYPE = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"
 
 
 class SampleWorkbook(unittest.TestCase):
@@ -16,6 +17,12 @@ class SampleWorkbook(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.sheet = openpyxl.load_workbook(cls.path).worksheets[0]
+
+    def test_package_is_a_whole_workbook(self):
+        with zipfile.ZipFile(self.path) as book:
+            self.assertIsNone(book.testzip())
+            types = book.read("[Content_Types].xml").decode("utf-8")
+        self.assertIn('PartName="/xl/workbook.xml" ContentType="' + MAIN_TYPE + '"', types)
 
     def test_values(self):
         s = self.sheet
@@ -63,8 +70,11 @@ class SampleWorkbook(unittest.TestCase):
 
     def test_part_of_a_text_keeps_its_own_font(self):
         self.assertEqual(self.sheet["A8"].value, "加粗部分和常规部分")
+        # Inline in the sheet where the workbook was written row by row, else shared.
         with zipfile.ZipFile(self.path) as book:
-            strings = book.read("xl/sharedStrings.xml").decode("utf-8")
+            parts = ("xl/worksheets/sheet1.xml", "xl/sharedStrings.xml")
+            strings = "".join(book.read(part).decode("utf-8") for part in parts
+                              if part in book.namelist())
         bold_run = strings.index("加粗部分")
         plain_run = strings.index("和常规部分")
         run_font = strings[strings.rindex("<r>", 0, bold_run):bold_run]

@@ -1,0 +1,108 @@
+#include "desktop/hand_over_folders.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "desktop/platform_paths.h"
+#include "sheet/xlsx/spreadsheet_desktop.h"
+
+namespace desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kFolderPattern[] = "loan-schedule-XXXXXX";
+
+// The names QTemporaryDir gives from the pattern: its Xs become letters and digits.
+bool IsHandOverFolderName(const QString& name) {
+  static const QRegularExpression ours(QStringLiteral("^loan-schedule-[A-Za-z0-9]{6}$"));
+  return ours.match(name).hasMatch();
+}
+
+bool IsHandedOverFileName(const QString& name) {
+  const QString stem = QString::fromLatin1(sheet::xlsx::kHandedOverFileStem);
+  return name == stem + QStringLiteral(".xlsx");
+}
+
+bool IsLink(const QFileInfo& entry) { return entry.isSymLink() || entry.isJunction(); }
+
+bool IsSealed(const QFileInfo& entry) { return !(entry.permissions() & QFile::WriteOwner); }
+
+// The files of a folder of ours, where all of them are sealed files handed over; none otherwise.
+std::optional<QFileInfoList> HandedOverFiles(const QFileInfo& folder) {
+  const QFileInfoList entries =
+      QDir(folder.filePath())
+          .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QFileInfo& entry : entries) {
+    if (IsLink(entry) || !entry.isFile() || !IsHandedOverFileName(entry.fileName()) ||
+        !IsSealed(entry)) {
+      return std::nullopt;
+    }
+  }
+  return entries;
+}
+
+bool RemoveFolder(const QFileInfo& folder, const QFileInfoList& files, sheet::ReasonLog& log) {
+  const auto refuse = [&](const QString& path) {
+    log.Note("Removing " + CommandPart(path) + ", handed over before: it cannot be removed");
+    return false;
+  };
+  const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
+  if (!QFile::setPermissions(folder.filePath(), writable | QFile::ExeOwner)) {
+    return refuse(folder.filePath());
+  }
+  for (const QFileInfo& file : files) {
+    QFile::setPermissions(file.filePath(), writable);  // Windows keeps read-only files
+    if (!QFile::remove(file.filePath())) return refuse(file.filePath());
+  }
+  return QDir().rmdir(folder.filePath()) || refuse(folder.filePath());
+}
+
+}  // namespace
+
+std::optional<fs::path> MakeHandOverFolder(sheet::ReasonLog& log) {
+  QTemporaryDir folder(QDir::temp().filePath(QString::fromLatin1(kFolderPattern)));
+  if (!folder.isValid()) {
+    log.Note("Making a folder for the workbook in " + CommandPart(QDir::tempPath()) + ": " +
+             folder.errorString().toStdString());
+    return std::nullopt;
+  }
+  folder.setAutoRemove(false);
+  return FileSystemPath(folder.path());
+}
+
+bool SealHandOverFolder(const fs::path& file, sheet::ReasonLog& log) {
+  std::error_code fileError;
+  std::error_code folderError;
+  fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace, fileError);
+  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec,
+                  fs::perm_options::replace, folderError);
+  if (!fileError && !folderError) return true;
+  log.Note("Making " + file.string() +
+           " read-only: " + (fileError ? fileError : folderError).message());
+  return false;
+}
+
+int RemoveHandOverFoldersSealedBefore(const QDateTime& sealedBefore, sheet::ReasonLog& log) {
+  int removed = 0;
+  const QFileInfoList candidates =
+      QDir::temp().entryInfoList({QStringLiteral("loan-schedule-*")},
+                                 QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QFileInfo& folder : candidates) {
+    if (!IsHandOverFolderName(folder.fileName()) || IsLink(folder) || !folder.isDir() ||
+        !IsSealed(folder) || folder.lastModified() >= sealedBefore) {
+      continue;
+    }
+    const auto files = HandedOverFiles(folder);
+    if (!files) {
+      log.Note("Keeping " + CommandPart(folder.filePath()) + ": it holds more than a workbook");
+      continue;
+    }
+    if (RemoveFolder(folder, *files, log)) ++removed;
+  }
+  return removed;
+}
+
+}  // namespace desktop

@@ -1,0 +1,7 @@
+#include "desktop/number_forms.h"
+
+namespace desktop {
+
+NumberForms UserNumberForms() { return {}; }
+
+}  // namespace desktop

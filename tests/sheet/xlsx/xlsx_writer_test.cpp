@@ -1,0 +1,86 @@
+// The file's rows as the sheet holds them, whether libxlsxwriter writes them row by row (in
+// constant memory, where every merge lies in one row) or keeps them all until the end.
+#include "sheet/xlsx/xlsx_writer.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/recording_log.h"
+
+namespace sheet::xlsx {
+namespace {
+
+// The text of a part of the package, as Python's zip reader gives it.
+std::string ReadPart(const std::filesystem::path& file, const char* part) {
+  const std::string command =
+      "/usr/bin/python3 -c 'import sys, zipfile; "
+      "sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2])"
+      ".decode())' '" +
+      file.string() + "' '" + part + "'";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      text.append(buffer, read);
+    }
+    pclose(pipe);
+  }
+  return text;
+}
+
+struct MergeCase {
+  const char* name;
+  CellArea merge;
+  const char* stringKind;  // how the texts are kept: inline where written row by row
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class RowOrder : public testing::TestWithParam<MergeCase> {
+ protected:
+  void TearDown() override { std::filesystem::remove(file); }
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("loan-test-rows-" + std::to_string(::getpid()) + ".xlsx");
+};
+
+TEST_P(RowOrder, EveryCellAndMergeReachesTheFile) {
+  WorkbookData book;
+  SheetData& sheet = book.sheets.emplace_back();
+  sheet.name = "Sheet1";
+  sheet.merges.push_back(GetParam().merge);
+  sheet.merges.push_back({1, 1, 1, 3});
+  for (int row = 1; row <= 5; ++row) {
+    sheet.Cell(row, 1).value = std::string("row ") + std::to_string(row);
+    sheet.Cell(row, 5).value = row * 1.5;
+  }
+  sheet.Cell(1, 1).fontRuns.push_back({1, 5, {std::nullopt, true, std::nullopt, 20.0}});
+  RecordingLog log;
+  ASSERT_TRUE(WriteXlsx(book, file, log)) << testing::PrintToString(log.reasons);
+
+  const std::string xml = ReadPart(file, "xl/worksheets/sheet1.xml");
+  for (int row = 1; row <= 5; ++row) {
+    EXPECT_NE(xml.find("<c r=\"A" + std::to_string(row) + "\""), std::string::npos) << row;
+    EXPECT_NE(xml.find("<c r=\"E" + std::to_string(row) + "\""), std::string::npos) << row;
+  }
+  EXPECT_NE(xml.find("<mergeCell ref=\"A1:C1\"/>"), std::string::npos);
+  EXPECT_NE(xml.find("<mergeCell ref=\"" + AddressOf(GetParam().merge) + "\"/>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<row r=\"1\""), std::string::npos);
+  EXPECT_NE(xml.find("ht=\"27.75\""), std::string::npos);  // the 20-point title's row
+  EXPECT_NE(xml.find(std::string("t=\"") + GetParam().stringKind + "\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, RowOrder,
+                         testing::Values(MergeCase{"OneRow", {3, 2, 3, 4}, "inlineStr"},
+                                         MergeCase{"TwoRows", {3, 2, 4, 3}, "s"}),
+                         [](const testing::TestParamInfo<MergeCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+}  // namespace
+}  // namespace sheet::xlsx

@@ -1,0 +1,24 @@
+#include "window/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace window {
+
+std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale, sheet::ReasonLog& log) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+    log.Note("Qt's own texts stay English: no translation for " +
+             locale.uiLanguages().join(QStringLiteral(", ")).toStdString() + " in " +
+             folder.toStdString());
+    return nullptr;
+  }
+  if (!QCoreApplication::installTranslator(translator.get())) {
+    log.Note("Qt's own texts stay English: the translation could not be installed");
+    return nullptr;
+  }
+  return translator;
+}
+
+}  // namespace window

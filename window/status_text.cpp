@@ -1,0 +1,45 @@
+#include "window/status_text.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace window {
+
+namespace {
+
+constexpr char kStatusTextProperty[] = "loanStatusText";
+
+class StatusText final : public QAccessibleWidget {
+ public:
+  explicit StatusText(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return static_cast<const QLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* StatusTextFor(const QString&, QObject* object) {
+  auto* label = qobject_cast<QLabel*>(object);
+  if (!label || !label->property(kStatusTextProperty).toBool()) return nullptr;
+  return new StatusText(label);
+}
+
+}  // namespace
+
+void MarkAsStatusText(QLabel* label) {
+  // Installing the same factory again changes nothing.
+  QAccessible::installFactory(StatusTextFor);
+  label->setProperty(kStatusTextProperty, true);
+}
+
+void ShowStatusText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  QAccessibleEvent changed(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace window

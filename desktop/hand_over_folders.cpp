@@ -45,8 +45,11 @@ std::optional<QFileInfoList> HandedOverFiles(const QFileInfo& folder) {
 }
 
 bool RemoveFolder(const QFileInfo& folder, const QFileInfoList& files, sheet::ReasonLog& log) {
+  // Sealed again, what could not be removed stays one of ours, to be tried at a later start.
   const auto refuse = [&](const QString& path) {
     log.Note("Removing " + CommandPart(path) + ", handed over before: it cannot be removed");
+    for (const QFileInfo& file : files) QFile::setPermissions(file.filePath(), QFile::ReadOwner);
+    QFile::setPermissions(folder.filePath(), QFile::ReadOwner | QFile::ExeOwner);
     return false;
   };
   const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;

@@ -8,7 +8,7 @@ namespace window {
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale, sheet::ReasonLog& log) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+  if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
     log.Note("Qt's own texts stay English: no translation for " +
              locale.uiLanguages().join(QStringLiteral(", ")).toStdString() + " in " +
              folder.toStdString());

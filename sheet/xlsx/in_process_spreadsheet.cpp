@@ -378,6 +378,9 @@ class Application final : public XlApplication {
     if (!folder) return session_->Refuse(what, "no folder for its file");
     const auto file = *folder / name;
     if (!session_->writer(book, file, session_->log)) {
+      // What was begun is no use to anyone, and an unsealed folder would never be cleared.
+      std::error_code ignored;
+      std::filesystem::remove_all(*folder, ignored);
       return session_->Refuse(what, "its file could not be written");
     }
     if (!session_->desktop.Open(session_->program, file)) {

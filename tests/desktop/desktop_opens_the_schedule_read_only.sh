@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The schedule handed to the desktop's own spreadsheet application (here LibreOffice, named by the
-# desktop's settings for spreadsheet files and started by xdg-open) comes up, and the file behind
-# it can be neither changed nor joined by another in its folder, so that Save asks where to keep
-# the work.
+# desktop's settings for spreadsheet files and started by xdg-open) comes up read-only, so that
+# Save asks where to keep the work, and the file behind it can be neither changed nor joined by
+# another in its folder.
 # Usage: desktop_opens_the_schedule_read_only.sh HAND_OVER_PROGRAM
 set -euo pipefail
 hand_over=$1
@@ -18,6 +18,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+chmod a+rx "$work"
+mkdir "$work/home" "$work/profile"
+# Root may write any file, read-only or not, so root hands the schedule over as nobody.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$work/home" "$work/profile"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
 
 # A display of our own, whose number the server picks.
 exec 3>"$work/display"
@@ -45,7 +53,8 @@ DESKTOP
 } >"$XDG_CONFIG_HOME/mimeapps.list"
 
 # To a file: the application it starts keeps what it inherits open as long as it runs.
-"$hand_over" >"$work/handed" 2>"$work/hand-over.log" </dev/null || {
+"${as_user[@]}" env HOME="$work/home" "$hand_over" >"$work/handed" 2>"$work/hand-over.log" \
+  </dev/null || {
   cat "$work/hand-over.log"
   exit 1
 }
@@ -54,14 +63,14 @@ folder=$(dirname "$file")
 echo "handed over: $file"
 
 window=
-shown='^RepaymentSchedule\.xlsx - LibreOffice Calc$'
+shown='^RepaymentSchedule\.xlsx \(read-only\) - LibreOffice Calc$'
 if ! window=$(timeout 120 xdotool search --sync --name "$shown" | head -1); then
-  echo "LibreOffice does not show the schedule; its windows:"
+  echo "LibreOffice does not show the schedule read-only; its windows:"
   xdotool search --name 'LibreOffice' getwindowname %@ || true
   exit 1
 fi
 calc=$(xdotool getwindowpid "$window")
-echo "LibreOffice shows the schedule"
+echo "LibreOffice shows the schedule read-only"
 kill "$calc"
 for _ in $(seq 100); do kill -0 "$calc" 2>/dev/null || break; sleep 0.1; done
 

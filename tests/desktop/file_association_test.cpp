@@ -44,6 +44,7 @@ TEST_F(FileAssociation, DefaultActionIsFoundAndRunOnTheFile) {
   EXPECT_TRUE(HasDefaultAction(kExtension));
 
   const auto folder = std::filesystem::temp_directory_path() / "loan-test-default-action";
+  std::filesystem::remove_all(folder);  // a copy left by an earlier run would pass for this one's
   std::filesystem::create_directories(folder);
   const auto file = folder / L"schedule.loantest";
   std::ofstream(file) << "schedule";

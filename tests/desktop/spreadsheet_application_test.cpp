@@ -42,7 +42,6 @@ void SpreadsheetApplicationTest::init() {
   bin_.setPath(binFolder_->path());
   path_ = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(bin_.path()));
-  log_.reasons.clear();
 }
 
 void SpreadsheetApplicationTest::cleanup() {

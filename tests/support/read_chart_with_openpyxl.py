@@ -27,6 +27,8 @@ class Chart(unittest.TestCase):
         # openpyxl leaves the axes out of the charts it reads; the chart's own part has them.
         with zipfile.ZipFile(cls.path) as files:
             parts = [name for name in files.namelist() if name.startswith("xl/charts/chart")]
+            if len(parts) != 1:
+                raise AssertionError(f"one chart part expected, found {parts}")
             cls.space = ChartSpace.from_tree(fromstring(files.read(parts[0])))
 
     def test_second_sheet_is_the_chart_behind_the_schedule(self):

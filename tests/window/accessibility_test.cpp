@@ -84,6 +84,7 @@ void AccessibilityTest::statusTextFollowsTheTitleLine() {
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.titleLine);
+  QVERIFY(accessible);
   Retype(c.amount, "20");
   QCOMPARE(accessible->text(QAccessible::Name), QString("20 万 1 年还款表"));
   Retype(c.rate, "");

@@ -62,7 +62,9 @@ TEST_F(InProcessCharts, AddedSheetStandsRightBehindAndComesToTheFront) {
   // Each object keeps to its own sheet while others are added before it.
   EXPECT_TRUE(second->SetCells(1, 1, std::string("second")));
   EXPECT_TRUE(first->SetCells(1, 1, std::string("first")));
-  EXPECT_EQ(workbook->Worksheets(3)->Cells(1, 1), CellValue{std::string("second")});
+  const auto third = workbook->Worksheets(3);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->Cells(1, 1), CellValue{std::string("second")});
   EXPECT_EQ(Names(Shown()), (std::vector<std::string>{"Sheet1", "Sheet3*", "Sheet2"}));
 }
 
@@ -100,7 +102,9 @@ TEST_P(SheetNames, ThatNoSheetCanHaveAreRefused) {
   EXPECT_TRUE(
       log.Mentions(GetParam().taken ? "another sheet has that name" : "no sheet can be so named"))
       << testing::PrintToString(log.reasons);
-  EXPECT_EQ(Names(Shown()).back(), "Sheet2*");
+  const auto names = Names(Shown());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.back(), "Sheet2*");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SheetNames,

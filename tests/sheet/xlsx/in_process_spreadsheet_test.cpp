@@ -185,6 +185,27 @@ TEST_F(InProcessSheet, FailedWriteOfTheWorkbookLeavesLibxlsxwritersReason) {
   EXPECT_TRUE(log.Mentions("its file could not be written"));
 }
 
+TEST(InProcessWorkbookFile, FailedWriteTakesItsHalfWrittenFolderAway) {
+  FakeSpreadsheetDesktop desktop(true);
+  RecordingLog log;
+  std::filesystem::path begun;
+  InProcessAutomation automation(
+      desktop, {},
+      [&](const WorkbookData&, const std::filesystem::path& file, ReasonLog&) {
+        begun = file;
+        std::ofstream(file) << "PK";
+        return false;
+      },
+      log);
+  auto application = automation.CreateApplication();
+  ASSERT_TRUE(application);
+  application->Workbooks()->Add();
+  EXPECT_FALSE(application->SetVisible(true));
+  ASSERT_FALSE(begun.empty());
+  EXPECT_FALSE(std::filesystem::exists(begun.parent_path()));
+  EXPECT_TRUE(desktop.opened.empty());
+}
+
 struct Refusal {
   const char* name;
   std::function<bool(XlWorksheet&)> operation;  // true where the operation went through

@@ -11,7 +11,9 @@ xvfb=
 program=
 noticed=
 
+# Runs without errexit, so that a program that has already ended does not leave Xvfb behind.
 cleanup() {
+  set +e
   [ -n "$program" ] && kill "$program" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait
@@ -32,7 +34,8 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Without -noreset the server resets when the first program leaves, and refuses the second.
+Xvfb -displayfd 3 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for ((i = 0; i < 100; ++i)); do
   [ -s "$work/display" ] && break

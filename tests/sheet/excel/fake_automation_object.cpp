@@ -37,6 +37,20 @@ std::string VariantText(const VARIANT& value) {
   return text;
 }
 
+std::string ArgumentText(const VARIANT* argument) {
+  return argument && argument->vt == VT_BSTR ? VariantText(*argument) : std::string();
+}
+
+std::optional<long> ArgumentWhole(const VARIANT* argument) {
+  VARIANT converted;
+  VariantInit(&converted);
+  if (!argument ||
+      FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(argument), 0, VT_I4))) {
+    return std::nullopt;
+  }
+  return converted.lVal;
+}
+
 FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string path,
                                            bool givenToProgram)
     : state_(state), path_(std::move(path)), givenToProgram_(givenToProgram) {

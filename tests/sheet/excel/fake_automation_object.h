@@ -105,4 +105,8 @@ class FakeAutomationObject : public IDispatch {
 
 // The value of a variant as a text: "True", "20", "宋体".
 std::string VariantText(const VARIANT& value);
+// An argument as a caller gave it: a text only when it is one, a whole number when it converts to
+// one; nothing when the argument was left out.
+std::string ArgumentText(const VARIANT* argument);
+std::optional<long> ArgumentWhole(const VARIANT* argument);
 std::string Narrow(const std::wstring& wide);

@@ -19,17 +19,6 @@ std::optional<double> Real(const VARIANT* v) {
   return converted.dblVal;
 }
 
-long Whole(const VARIANT* v) {
-  VARIANT converted;
-  VariantInit(&converted);
-  if (!v || FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(v), 0, VT_I4))) return 0;
-  return converted.lVal;
-}
-
-std::string Text(const VARIANT* v) {
-  return v && v->vt == VT_BSTR ? VariantText(*v) : std::string();
-}
-
 const VARIANT* Named(const FakeCall& call, const wchar_t* name) {
   const auto at = call.named.find(name);
   return at == call.named.end() ? nullptr : at->second;
@@ -61,13 +50,13 @@ FakeChart::FakeChart(FakeExcelState& state, std::string path, std::size_t index)
                 return Raise(call, "Method 'ChartWizard' of object '_Chart' failed");
               }
               chart->source = place;
-              chart->plotBy = Whole(Named(call, L"PlotBy"));
-              chart->categoryLabels = Whole(Named(call, L"CategoryLabels"));
-              chart->seriesLabels = Whole(Named(call, L"SeriesLabels"));
-              chart->hasLegend = Whole(Named(call, L"HasLegend")) != 0;
-              chart->title = Text(Named(call, L"Title"));
-              chart->categoryTitle = Text(Named(call, L"CategoryTitle"));
-              chart->valueTitle = Text(Named(call, L"ValueTitle"));
+              chart->plotBy = ArgumentWhole(Named(call, L"PlotBy")).value_or(0);
+              chart->categoryLabels = ArgumentWhole(Named(call, L"CategoryLabels")).value_or(0);
+              chart->seriesLabels = ArgumentWhole(Named(call, L"SeriesLabels")).value_or(0);
+              chart->hasLegend = ArgumentWhole(Named(call, L"HasLegend")).value_or(0) != 0;
+              chart->title = ArgumentText(Named(call, L"Title"));
+              chart->categoryTitle = ArgumentText(Named(call, L"CategoryTitle"));
+              chart->valueTitle = ArgumentText(Named(call, L"ValueTitle"));
               return S_OK;
             },
             {L"Source", L"Gallery", L"Format", L"PlotBy", L"CategoryLabels", L"SeriesLabels",
@@ -161,7 +150,7 @@ void AddChartSheetMembers(FakeAutomationObject& worksheet, int sheet) {
     auto& names = state.record.sheets.names;
     if (!call.assigned) return FakeAutomationObject::ReturnText(call, names[sheet]);
     if (call.assigned->vt != VT_BSTR) return DISP_E_TYPEMISMATCH;
-    const std::string name = Text(call.assigned);
+    const std::string name = ArgumentText(call.assigned);
     const bool taken = std::any_of(names.begin(), names.end(), [&](const auto& entry) {
       return entry.first != sheet && _stricmp(entry.second.c_str(), name.c_str()) == 0;
     });

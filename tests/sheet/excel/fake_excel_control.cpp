@@ -1,18 +1,5 @@
 #include "fake_excel_control.h"
 
-namespace {
-
-std::optional<long> Whole(const VARIANT* v) {
-  VARIANT converted;
-  VariantInit(&converted);
-  if (!v || FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(v), 0, VT_I4))) {
-    return std::nullopt;
-  }
-  return converted.lVal;
-}
-
-}  // namespace
-
 FakeExcelControl::FakeExcelControl(FakeExcelState& state)
     : FakeAutomationObject(state, "Control", false) {
   AddMember(L"Language", [this](FakeCall& call) {
@@ -23,7 +10,7 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
   });
   const auto number = [this](const wchar_t* name, long FakeExcelState::*field) {
     AddMember(name, [this, field](FakeCall& call) {
-      const auto value = Whole(call.assigned);
+      const auto value = ArgumentWhole(call.assigned);
       if (!value || *value < 0) return E_INVALIDARG;
       state_.*field = *value;
       return S_OK;
@@ -45,7 +32,7 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
     return S_OK;
   });
   AddMember(L"Client", [this](FakeCall& call) {
-    const auto id = Whole(call.assigned);
+    const auto id = ArgumentWhole(call.assigned);
     if (!id) return E_INVALIDARG;
     if (state_.client) CloseHandle(state_.client);
     state_.client = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(*id));

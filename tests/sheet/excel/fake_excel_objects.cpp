@@ -4,19 +4,6 @@
 
 namespace {
 
-std::string Text(const VARIANT* v) {
-  return v && v->vt == VT_BSTR ? VariantText(*v) : std::string();
-}
-
-std::optional<long> Whole(const VARIANT* v) {
-  VARIANT converted;
-  VariantInit(&converted);
-  if (!v || FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(v), 0, VT_I4))) {
-    return std::nullopt;
-  }
-  return converted.lVal;
-}
-
 // The areas of an address; none when one of them is no address, or no whole columns where
 // columns are asked for.
 std::optional<std::vector<sheet::CellArea>> Areas(const std::string& address, bool columns) {
@@ -58,7 +45,7 @@ FakeWorkbook::FakeWorkbook(FakeExcelState& state) : FakeAutomationObject(state, 
   AddMember(L"Worksheets", [this](FakeCall& call) {
     if (call.arguments.empty()) return Return(call, new FakeWorksheets(state_));
     const auto& order = state_.record.sheets.order;
-    const auto index = call.arguments.size() == 1 ? Whole(call.arguments[0]) : std::nullopt;
+    const auto index = call.arguments.size() == 1 ? ArgumentWhole(call.arguments[0]) : std::nullopt;
     if (!index || *index < 1 || static_cast<std::size_t>(*index) > order.size()) {
       return DISP_E_BADINDEX;
     }
@@ -72,7 +59,7 @@ FakeWorksheet::FakeWorksheet(FakeExcelState& state, int sheet)
     AddMember(columns ? L"Columns" : L"Range", [this, columns](FakeCall& call) {
       if (sheet_ != 1) return Raise(call, "The stand-in keeps the cells of the first sheet only");
       if (call.arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
-      const auto areas = Areas(Text(call.arguments[0]), columns);
+      const auto areas = Areas(ArgumentText(call.arguments[0]), columns);
       if (!areas) return Raise(call, "Method 'Range' of object '_Worksheet' failed");
       return Return(call, new FakeRange(state_, *areas));
     });
@@ -108,7 +95,7 @@ FakeFont::FakeFont(FakeExcelState& state, std::string path)
   }
   // Style names are words of Excel's own language.
   AddMember(L"FontStyle", [this](FakeCall& call) {
-    const auto style = FontStyleIn(Text(call.assigned), state_.language);
+    const auto style = FontStyleIn(ArgumentText(call.assigned), state_.language);
     if (!style) return Raise(call, "Unable to set the FontStyle property of the Font class");
     VARIANT on;
     VariantInit(&on);

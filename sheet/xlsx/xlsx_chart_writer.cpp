@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sheet/xlsx/category_labels.h"
+
 namespace sheet::xlsx {
 
 namespace {
@@ -51,6 +53,13 @@ class ChartWriter {
       chart_axis_set_name(chart->y_axis, data.texts.valueTitle.c_str());
     }
     if (!data.hasLegend) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    const CellArea& categories = data.series.front().categories.area;
+    if (!CategoryLabelsFitSideBySide(categories.lastRow - categories.firstRow + 1,
+                                     data.place.width)) {
+      lxw_chart_font upright{};
+      upright.rotation = -90;
+      chart_axis_set_num_font(chart->x_axis, &upright);
+    }
 
     lxw_chart_options options{};
     options.x_offset = static_cast<std::int32_t>(std::lround(data.place.left * kPixelsPerPoint));

@@ -9,6 +9,7 @@
 #include "calc/number_reading.h"
 #include "schedule/generate_schedule.h"
 #include "window/calculator_window.h"
+#include "window/figure_field.h"
 #include "window/schedule_fields.h"
 
 namespace window {
@@ -22,6 +23,7 @@ void CalculatorWindow::ConnectEvents() {
   connect(tableButton_, &QPushButton::clicked, this, &CalculatorWindow::OnTableCalculationClicked);
   for (QLineEdit* figure : {paymentEdit_, totalEdit_, interestEdit_}) {
     connect(figure, &QLineEdit::textChanged, this, &CalculatorWindow::OnFiguresChanged);
+    connect(figure, &QLineEdit::textChanged, this, [figure] { ShowFigureFromItsStart(*figure); });
   }
   titleLine_->installEventFilter(this);
   // A double-click on a control stays with it; only the window's background opens the web page.

@@ -28,6 +28,7 @@ class RecalculationTest : public QObject {
   void editingTheAmountRecalculates();
   void leavingTheAmountOrPressingEnterChangesNothing();
   void zeroRateIsInterestFree();
+  void longFigureShowsItsLeadingDigits();
   void unreadableInputClearsFiguresAndIsMarked_data();
   void unreadableInputClearsFiguresAndIsMarked();
   void correctedInputLosesItsMark();
@@ -118,6 +119,20 @@ void RecalculationTest::zeroRateIsInterestFree() {
   Retype(c_->amount, "12");
   Retype(c_->rate, "0");
   QCOMPARE(Figures(), QStringList({"10,000.00", "120000.00", "0.00", "12 万 1 年还款表"}));
+}
+
+void RecalculationTest::longFigureShowsItsLeadingDigits() {
+  QVERIFY(c_->total->toolTip().isEmpty());
+  Retype(c_->amount, "100000000");
+  for (QLineEdit* figure : {c_->payment, c_->total, c_->interest}) {
+    QCOMPARE(figure->cursorPosition(), 0);
+    QCOMPARE(figure->toolTip(), figure->text());
+  }
+  // A figure typed by hand keeps the cursor where the typing goes.
+  Retype(c_->total, "123456789012345");
+  QCOMPARE(c_->total->cursorPosition(), 15);
+  Retype(c_->amount, "10");
+  QVERIFY(c_->total->toolTip().isEmpty());
 }
 
 void RecalculationTest::unreadableInputClearsFiguresAndIsMarked_data() {

@@ -14,6 +14,8 @@ std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale, sheet:
              folder.toStdString());
     return nullptr;
   }
+  // English has a catalogue with nothing in it: Qt's own texts are English already.
+  if (translator->isEmpty()) return nullptr;
   if (!QCoreApplication::installTranslator(translator.get())) {
     log.Note("Qt's own texts stay English: the translation could not be installed");
     return nullptr;

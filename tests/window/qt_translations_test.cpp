@@ -34,6 +34,8 @@ void QtTranslationsTest::qtTextsFollowTheLocale() {
   QFETCH(QStringList, menu);
   RecordingLog log;
   const auto translations = window::InstallQtTranslations(QLocale(locale), log);
+  // Both languages are as they should be, so the log has nothing to say.
+  QVERIFY2(log.reasons.empty(), log.reasons.empty() ? "" : log.reasons.front().c_str());
 
   QMessageBox notice(QMessageBox::Warning, "Varnelo提示", "text", QMessageBox::Ok);
   QCOMPARE(notice.button(QMessageBox::Ok)->text(), ok);

@@ -19,6 +19,10 @@ struct CellArea {
   bool Contains(int row, int column) const {
     return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
   }
+  bool Intersects(const CellArea& other) const {
+    return firstRow <= other.lastRow && other.firstRow <= lastRow &&
+           firstColumn <= other.lastColumn && other.firstColumn <= lastColumn;
+  }
   friend bool operator==(const CellArea&, const CellArea&) = default;
 };
 

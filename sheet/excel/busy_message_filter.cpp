@@ -1,7 +1,5 @@
 #include "sheet/excel/busy_message_filter.h"
 
-#include <algorithm>
-
 namespace sheet::excel {
 
 namespace {

@@ -56,18 +56,6 @@ std::optional<CellValue> CellValueOf(const VARIANT& v) {
   }
 }
 
-// The areas of an address that joins several with commas.
-std::vector<std::string> Areas(const std::string& address) {
-  std::vector<std::string> areas;
-  std::size_t start = 0;
-  for (auto comma = address.find(','); comma != std::string::npos;
-       start = comma + 1, comma = address.find(',', start)) {
-    areas.push_back(address.substr(start, comma - start));
-  }
-  areas.push_back(address.substr(start));
-  return areas;
-}
-
 std::string RowName(int row) { return "row " + std::to_string(row); }
 
 }  // namespace
@@ -131,9 +119,9 @@ void SheetBuffer::SendChanges(const std::vector<SheetChange>& changes) {
   for (const auto& joined : JoinChanges(changes)) {
     for (const auto& address : joined.addresses) {
       if (SendChange(address, joined.member, joined.value)) continue;
-      const auto areas = Areas(address);
-      if (areas.size() == 1) continue;
-      for (const auto& area : areas) SendChange(area, joined.member, joined.value);
+      const auto areas = ParseAreas(address);
+      if (!areas || areas->size() == 1) continue;
+      for (const auto& area : *areas) SendChange(RangeAddress(area), joined.member, joined.value);
     }
   }
 }
@@ -143,8 +131,8 @@ bool SheetBuffer::SendChange(const std::string& address, const std::string& memb
                              const ChangeValue& value) {
   if (!SendToRange(address, member, value)) return false;
   if (member == kNumberFormat) {
-    for (const auto& area : Areas(address)) {
-      if (const auto parsed = ParseAddress(area)) formatted_.push_back(*parsed);
+    if (const auto areas = ParseAreas(address)) {
+      formatted_.insert(formatted_.end(), areas->begin(), areas->end());
     }
   }
   return true;

@@ -9,11 +9,6 @@ namespace {
 constexpr std::size_t kLongestAddress = 255;
 constexpr const char* kMergeCells = "MergeCells";
 
-bool Intersect(const CellArea& a, const CellArea& b) {
-  return a.firstRow <= b.lastRow && b.firstRow <= a.lastRow && a.firstColumn <= b.lastColumn &&
-         b.firstColumn <= a.lastColumn;
-}
-
 // Whether b continues a to the right or below, so that the two make one rectangle.
 bool Continues(const CellArea& a, const CellArea& b) {
   return (a.firstRow == b.firstRow && a.lastRow == b.lastRow &&
@@ -54,7 +49,7 @@ std::string RangeAddress(const CellArea& area) {
 
 bool Overlaps(const std::vector<SheetChange>& queued, const SheetChange& change) {
   return std::any_of(queued.begin(), queued.end(), [&](const SheetChange& other) {
-    return other.member == change.member && Intersect(other.area, change.area);
+    return other.member == change.member && other.area.Intersects(change.area);
   });
 }
 

@@ -135,10 +135,7 @@ class Range final : public XlRange {
 
   bool SetMergeCells(bool on) override {
     auto& merges = sheet_.Data().merges;
-    const auto overlaps = [&](const CellArea& other) {
-      return other.firstRow <= area_.lastRow && area_.firstRow <= other.lastRow &&
-             other.firstColumn <= area_.lastColumn && area_.firstColumn <= other.lastColumn;
-    };
+    const auto overlaps = [&](const CellArea& other) { return other.Intersects(area_); };
     if (!on) {
       std::erase_if(merges, overlaps);
       return true;
@@ -325,8 +322,9 @@ class Workbook final : public XlWorkbook {
                                  [&](const SheetData& sheet) { return &sheet == behind->sheet; });
     SheetData& added = *sheets.emplace(std::next(at));
     added.name = std::move(name);
-    for (auto& sheet : sheets) sheet.active = &sheet == &added;
-    return std::make_unique<Worksheet>(SheetRef{session_, book_, &added});
+    auto worksheet = std::make_unique<Worksheet>(SheetRef{session_, book_, &added});
+    worksheet->Activate();
+    return worksheet;
   }
 
  private:

@@ -293,10 +293,12 @@ bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, Reas
   bool ok = true;
   for (const auto& sheet : book.sheets) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
-    if (!worksheet)
+    if (!worksheet) {
       log.Note("Writing " + name + ": no sheet named " + sheet.name + " could be added");
-    ok = worksheet && SheetWriter(worksheet, formats, sheet, log).Write() && ok;
-    if (!worksheet) continue;
+      ok = false;
+      continue;
+    }
+    ok = SheetWriter(worksheet, formats, sheet, log).Write() && ok;
     if (sheet.active) worksheet_activate(worksheet);
     WriteCharts(workbook, worksheet, sheet, log);
   }

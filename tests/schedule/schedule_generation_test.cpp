@@ -338,7 +338,7 @@ TEST_F(ScheduleGeneration, FailedChartStepsLeaveTheScheduleAsItIs) {
     Generate();
     EXPECT_NEAR(Number(18, 8), 102404.76, 0.005);
     EXPECT_EQ(recorder.calls.back(), "Visible=1");
-    EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");
+    EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
   }
   EXPECT_EQ(desktop.opened.size(), 4u);
   EXPECT_TRUE(log.Mentions("Chart: there is no sheet for the chart"));

@@ -1,26 +1,12 @@
 #include "fake_excel_objects.h"
 
+#include <algorithm>
+
 #include "fake_excel_chart.h"
 
-namespace {
-
-// The areas of an address; none when one of them is no address, or no whole columns where
-// columns are asked for.
-std::optional<std::vector<sheet::CellArea>> Areas(const std::string& address, bool columns) {
-  std::vector<sheet::CellArea> areas;
-  std::size_t start = 0;
-  while (true) {
-    const auto comma = address.find(',', start);
-    const auto part = address.substr(start, comma == std::string::npos ? comma : comma - start);
-    const auto area = columns ? sheet::ParseColumns(part) : sheet::ParseAddress(part);
-    if (!area) return std::nullopt;
-    areas.push_back(*area);
-    if (comma == std::string::npos) return areas;
-    start = comma + 1;
-  }
+bool WholeColumns(const sheet::CellArea& area) {
+  return area.firstRow == 1 && area.lastRow == sheet::kMaxRow;
 }
-
-}  // namespace
 
 FakeApplication::FakeApplication(FakeExcelState& state)
     : FakeAutomationObject(state, "Application") {
@@ -59,8 +45,11 @@ FakeWorksheet::FakeWorksheet(FakeExcelState& state, int sheet)
     AddMember(columns ? L"Columns" : L"Range", [this, columns](FakeCall& call) {
       if (sheet_ != 1) return Raise(call, "The stand-in keeps the cells of the first sheet only");
       if (call.arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
-      const auto areas = Areas(ArgumentText(call.arguments[0]), columns);
-      if (!areas) return Raise(call, "Method 'Range' of object '_Worksheet' failed");
+      const auto areas = sheet::ParseAreas(ArgumentText(call.arguments[0]));
+      const bool wholeColumns = areas && std::all_of(areas->begin(), areas->end(), WholeColumns);
+      if (!areas || (columns && !wholeColumns)) {
+        return Raise(call, "Method 'Range' of object '_Worksheet' failed");
+      }
       return Return(call, new FakeRange(state_, *areas));
     });
   }
@@ -106,11 +95,4 @@ FakeFont::FakeFont(FakeExcelState& state, std::string path)
     Note(L"Italic", on);
     return S_OK;
   });
-}
-
-std::string FakeAddress(const sheet::CellArea& area) {
-  if (area.firstRow == 1 && area.lastRow == sheet::kMaxRow) {
-    return sheet::ColumnsAddress(area.firstColumn, area.lastColumn);
-  }
-  return sheet::AddressOf(area);
 }

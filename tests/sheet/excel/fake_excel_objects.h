@@ -61,10 +61,10 @@ class FakeCharacters final : public FakeAutomationObject {
   FakeCharacters(FakeExcelState& state, std::string path);
 };
 
+// Whether an area is whole columns: "C:C", "A:J".
+bool WholeColumns(const sheet::CellArea& area);
+
 class FakeFont final : public FakeAutomationObject {
  public:
   FakeFont(FakeExcelState& state, std::string path);
 };
-
-// An area's address in the record: "A1:I1", or "C:C" for whole columns.
-std::string FakeAddress(const sheet::CellArea& area);

@@ -3,16 +3,15 @@
 #include "fake_excel_objects.h"
 
 #include "sheet/excel/com_handles.h"
+#include "sheet/excel/sheet_changes.h"
 
 namespace {
 
-bool WholeColumns(const sheet::CellArea& area) {
-  return area.firstRow == 1 && area.lastRow == sheet::kMaxRow;
-}
-
 std::string JoinedAddress(const std::vector<sheet::CellArea>& areas) {
   std::string address;
-  for (const auto& area : areas) address += (address.empty() ? "" : ",") + FakeAddress(area);
+  for (const auto& area : areas) {
+    address += (address.empty() ? "" : ",") + sheet::excel::RangeAddress(area);
+  }
   return address;
 }
 
@@ -235,7 +234,7 @@ HRESULT FakeRange::PutMergeCells(FakeCall& call) {
   if (call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
   auto& record = state_.record;
   for (const auto& area : areas_) {
-    record.settings[FakeAddress(area) + ".MergeCells"] = VariantText(*call.assigned);
+    record.settings[sheet::excel::RangeAddress(area) + ".MergeCells"] = VariantText(*call.assigned);
     if (!call.assigned->boolVal) continue;
     for (const auto& [place, cell] : record.cells) {
       const bool topLeft = place.first == area.firstRow && place.second == area.firstColumn;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "window/calculator_window.h"
 #include "window/maker_web_address.h"
@@ -95,21 +96,13 @@ void CalculatorWindow::LayOutControls() {
   aboutBox_->setTabChangesFocus(true);
 
   // Screen readers name each field after its label, without the blanks that spread the label out.
-  const struct {
-    QLabel* label;
-    QWidget* field;
-    QString name;
-  } fields[] = {
-      {amountLabel_, amountEdit_, QStringLiteral("借款金额")},
-      {termLabel_, termList_, QStringLiteral("借款年限")},
-      {rateLabel_, rateEdit_, QStringLiteral("月利率")},
-      {paymentLabel_, paymentEdit_, QStringLiteral("月供额")},
-      {totalLabel_, totalEdit_, QStringLiteral("还款金额")},
-      {interestLabel_, interestEdit_, QStringLiteral("总利息")},
+  const std::pair<QLabel*, QWidget*> fields[] = {
+      {amountLabel_, amountEdit_},   {termLabel_, termList_},   {rateLabel_, rateEdit_},
+      {paymentLabel_, paymentEdit_}, {totalLabel_, totalEdit_}, {interestLabel_, interestEdit_},
   };
-  for (const auto& [label, field, name] : fields) {
+  for (const auto& [label, field] : fields) {
     label->setBuddy(field);
-    field->setAccessibleName(name);
+    field->setAccessibleName(QString(label->text()).remove(u' '));
   }
 }
 

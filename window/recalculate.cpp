@@ -5,7 +5,6 @@
 
 #include "calc/number_reading.h"
 #include "window/calculator_window.h"
-#include "window/status_text.h"
 
 namespace window {
 
@@ -44,7 +43,7 @@ void CalculatorWindow::ShowFigures(const calc::LoanFigures& figures) {
   paymentEdit_->setText(QString::fromStdString(figures.paymentPlainText));
   totalEdit_->setText(QString::fromStdString(figures.totalText));
   interestEdit_->setText(QString::fromStdString(figures.interestText));
-  ShowStatusText(titleLine_, QString::fromStdString(figures.titleLine));
+  titleLine_->setText(QString::fromStdString(figures.titleLine));
   paymentEdit_->setText(QString::fromStdString(figures.paymentDisplayText));
 }
 
@@ -57,7 +56,7 @@ void CalculatorWindow::ShowFailure(calc::LoanFailure failure) {
   paymentEdit_->clear();
   totalEdit_->clear();
   interestEdit_->clear();
-  ShowStatusText(titleLine_, FailureMessage(failure));
+  titleLine_->setText(FailureMessage(failure));
 }
 
 void CalculatorWindow::MarkInput(QLineEdit* input, bool readsAsNumber) {

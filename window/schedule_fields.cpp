@@ -6,7 +6,6 @@
 
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
-#include "window/status_text.h"
 
 namespace window {
 
@@ -32,7 +31,7 @@ sheet::Date ScheduleFields::Today() {
 
 // The schedule keeps the window's thread until it is done, so the text is painted here and now.
 void ScheduleFields::ShowTitleLine(const std::string& text) {
-  ShowStatusText(window_.titleLine_, QString::fromStdString(text));
+  window_.titleLine_->setText(QString::fromStdString(text));
   window_.titleLine_->repaint();
 }
 

@@ -11,7 +11,6 @@
 #include "calc/title_line.h"
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
-#include "window/status_text.h"
 
 namespace window {
 
@@ -52,8 +51,8 @@ void CalculatorWindow::OnTableCalculationClicked() {
   const auto total = number(totalEdit_);
   if (!total) return ShowFailure(calc::LoanFailure::Overflow);
   interestEdit_->setText(text(*total - *amount * calc::kYuanPerWan));
-  ShowStatusText(titleLine_,
-                 QString::fromStdString(calc::TitleLine(amountEdit_->text().toStdString(), index)));
+  titleLine_->setText(
+      QString::fromStdString(calc::TitleLine(amountEdit_->text().toStdString(), index)));
 }
 
 }  // namespace window

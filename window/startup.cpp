@@ -11,7 +11,6 @@
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
 #include "window/maker_web_address.h"
-#include "window/status_text.h"
 
 namespace window {
 
@@ -33,8 +32,8 @@ void CalculatorWindow::Load() {
   termList_->setCurrentIndex(0);
   OnTermChosen();
 
-  ShowStatusText(titleLine_, QString::fromStdString(calc::TitleLine(
-                                 amountEdit_->text().toStdString(), termList_->currentIndex())));
+  titleLine_->setText(QString::fromStdString(
+      calc::TitleLine(amountEdit_->text().toStdString(), termList_->currentIndex())));
   amountEdit_->setFocus();
 }
 

@@ -35,11 +35,4 @@ void MarkAsStatusText(QLabel* label) {
   label->setProperty(kStatusTextProperty, true);
 }
 
-void ShowStatusText(QLabel* label, const QString& text) {
-  if (label->text() == text) return;
-  label->setText(text);
-  QAccessibleEvent changed(label, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
-}
-
 }  // namespace window

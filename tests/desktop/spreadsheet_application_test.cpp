@@ -33,6 +33,7 @@ class SpreadsheetApplicationTest : public QObject {
   std::unique_ptr<QTemporaryDir> binFolder_;
   QDir bin_;
   QByteArray path_;
+  QByteArray tmpdir_;
   RecordingLog log_;
 };
 
@@ -42,10 +43,14 @@ void SpreadsheetApplicationTest::init() {
   bin_.setPath(binFolder_->path());
   path_ = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(bin_.path()));
+  // Private folders are made in the test's own folder, and go with it.
+  tmpdir_ = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(bin_.path()));
 }
 
 void SpreadsheetApplicationTest::cleanup() {
   qputenv("PATH", path_);
+  qputenv("TMPDIR", tmpdir_);
   // A folder sealed by a hand-over opens again, so that the test's folder can go.
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(binFolder_->path().toStdString())) {
@@ -108,8 +113,6 @@ void SpreadsheetApplicationTest::privateFoldersAreTheUsersAloneAndNew() {
   QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                  QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
            QFile::Permissions());
-  QDir(info.filePath()).removeRecursively();
-  QDir(QString::fromStdString(second->string())).removeRecursively();
 }
 
 void SpreadsheetApplicationTest::handedOverFileAndItsFolderAreReadOnly() {
@@ -129,8 +132,6 @@ void SpreadsheetApplicationTest::handedOverFileAndItsFolderAreReadOnly() {
   QVERIFY(modes.open(QIODevice::ReadOnly));
   // Only to be read, by the user alone: no Save lands in the temporary folder.
   QCOMPARE(modes.readAll(), QByteArray("400\n500\n"));
-  std::filesystem::permissions(*folder, std::filesystem::perms::owner_all);
-  std::filesystem::remove_all(*folder);
 }
 
 void SpreadsheetApplicationTest::desktopIsFoundWhereItOpensWorkbooks_data() {
@@ -167,8 +168,6 @@ void SpreadsheetApplicationTest::desktopOpensTheFileAsDoubleClicked() {
   QFile arguments(record);
   QVERIFY(arguments.open(QIODevice::ReadOnly));
   QCOMPARE(QString::fromUtf8(arguments.readAll()), QString::fromStdString(file.string()) + "\n");
-  std::filesystem::permissions(*folder, std::filesystem::perms::owner_all);
-  std::filesystem::remove_all(*folder);
 }
 
 void SpreadsheetApplicationTest::failedStartLeavesItsReason() {
@@ -181,8 +180,6 @@ void SpreadsheetApplicationTest::failedStartLeavesItsReason() {
   QVERIFY(!desktop.Open({{missing, "-n"}}, file));
   QCOMPARE(log_.reasons.size(), 1u);
   QVERIFY(log_.Mentions("Starting " + missing + ": "));
-  std::filesystem::permissions(*folder, std::filesystem::perms::owner_all);
-  std::filesystem::remove_all(*folder);
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetApplicationTest)

@@ -6,8 +6,9 @@
 # Usage: check_window_shows.sh PACKAGE.deb
 set -euo pipefail
 package=$1
+# shellcheck source=scripts/virtual_display.sh
+source "$(dirname "$0")/../scripts/virtual_display.sh"
 work=$(mktemp -d)
-xvfb=
 program=
 noticed=
 
@@ -15,7 +16,7 @@ noticed=
 cleanup() {
   set +e
   [ -n "$program" ] && kill "$program" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  stop_virtual_display
   wait
   chmod -R u+w "$work"
   rm -rf "$work"
@@ -27,22 +28,9 @@ folder="$work/root/usr/bin"
 chmod a+rx "$work"
 chmod a-w "$folder"
 mkdir "$work/home"
-# Root may write anywhere, so root hands the program to nobody.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown nobody "$work/home"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-
-# Without -noreset the server resets when the first program leaves, and refuses the second.
-Xvfb -displayfd 3 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for ((i = 0; i < 100; ++i)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-display=":$(head -n 1 "$work/display")"
+run_as_user_from_root "$work/home"
+start_virtual_display "$work"
+display=$DISPLAY
 
 # Starts the program with the given environment and waits for its window, answering the notice
 # on the way; noticed tells whether there was one.

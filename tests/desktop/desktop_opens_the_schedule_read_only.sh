@@ -8,33 +8,21 @@ set -euo pipefail
 hand_over=$1
 # LibreOffice names its windows in the language of the locale.
 export LC_ALL=C.UTF-8
+# shellcheck source=scripts/virtual_display.sh
+source "$(dirname "$0")/../../scripts/virtual_display.sh"
 work=$(mktemp -d)
-xvfb=
 folder=
 cleanup() {
-  # Waited for, so that a display of the same number started next is not pulled from under it.
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb"
+  set +e
+  stop_virtual_display
   [ -n "$folder" ] && chmod u+w "$folder" && rm -rf "$folder"
   rm -rf "$work"
 }
 trap cleanup EXIT
 chmod a+rx "$work"
 mkdir "$work/home" "$work/profile"
-# Root may write any file, read-only or not, so root hands the schedule over as nobody.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown nobody "$work/home" "$work/profile"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-
-# A display of our own, whose number the server picks.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || { cat "$work/xvfb.log"; exit 1; }
+run_as_user_from_root "$work/home" "$work/profile"
+start_virtual_display "$work" -screen 0 1280x800x24
 
 # The desktop's settings: LibreOffice, in a profile of its own, opens spreadsheet files.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"

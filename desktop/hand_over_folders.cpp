@@ -13,11 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kFolderPattern[] = "loan-schedule-XXXXXX";
+constexpr char kFolderPrefix[] = "loan-schedule-";
 
-// The names QTemporaryDir gives from the pattern: its Xs become letters and digits.
+// The names QTemporaryDir gives from the prefix and six Xs, which become letters and digits.
 bool IsHandOverFolderName(const QString& name) {
-  static const QRegularExpression ours(QStringLiteral("^loan-schedule-[A-Za-z0-9]{6}$"));
+  static const QRegularExpression ours(QLatin1String("^") + QLatin1String(kFolderPrefix) +
+                                       QLatin1String("[A-Za-z0-9]{6}$"));
   return ours.match(name).hasMatch();
 }
 
@@ -66,7 +67,8 @@ bool RemoveFolder(const QFileInfo& folder, const QFileInfoList& files, sheet::Re
 }  // namespace
 
 std::optional<fs::path> MakeHandOverFolder(sheet::ReasonLog& log) {
-  QTemporaryDir folder(QDir::temp().filePath(QString::fromLatin1(kFolderPattern)));
+  QTemporaryDir folder(
+      QDir::temp().filePath(QLatin1String(kFolderPrefix) + QStringLiteral("XXXXXX")));
   if (!folder.isValid()) {
     log.Note("Making a folder for the workbook in " + CommandPart(QDir::tempPath()) + ": " +
              folder.errorString().toStdString());
@@ -91,7 +93,7 @@ bool SealHandOverFolder(const fs::path& file, sheet::ReasonLog& log) {
 int RemoveHandOverFoldersSealedBefore(const QDateTime& sealedBefore, sheet::ReasonLog& log) {
   int removed = 0;
   const QFileInfoList candidates =
-      QDir::temp().entryInfoList({QStringLiteral("loan-schedule-*")},
+      QDir::temp().entryInfoList({QLatin1String(kFolderPrefix) + QLatin1Char('*')},
                                  QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   for (const QFileInfo& folder : candidates) {
     if (!IsHandOverFolderName(folder.fileName()) || IsLink(folder) || !folder.isDir() ||

@@ -1,15 +1,13 @@
 #include "window/calculator_window.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 #include "window/desktop_services.h"
+#include "window/frame_centring.h"
 
 namespace window {
 
@@ -44,18 +42,7 @@ CalculatorWindow::CalculatorWindow(DesktopServices& desktop, sheet::XlAutomation
   ConnectEvents();
 }
 
-void CalculatorWindow::ShowCentred() {
-  // Making the window system's window first lets it tell the frame around the client area.
-  winId();
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    move(outer.topLeft());  // a window's position is that of its frame
-  }
-  show();
-}
+void CalculatorWindow::ShowCentred() { ShowFrameCentred(*this); }
 
 void CalculatorWindow::OpenMakerWebPage() { desktop_.OpenUrl(makerWebAddress_); }
 

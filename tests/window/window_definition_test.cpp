@@ -116,11 +116,14 @@ void WindowDefinitionTest::frameIsCentredOnTheScreen() {
   form.Load();
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  const QRect frame = form.frameGeometry();
-  QVERIFY(frame.height() > form.height());  // there is a frame to centre
-  const QPoint offCentre = frame.center() - form.screen()->availableGeometry().center();
-  QVERIFY2(offCentre.manhattanLength() == 0,
-           qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+  // A window manager may still be placing the window once it shows.
+  const auto offCentre = [&form] {
+    return form.frameGeometry().center() - form.screen()->availableGeometry().center();
+  };
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      offCentre().manhattanLength() == 0,
+      qPrintable(QString("off centre by %1, %2").arg(offCentre().x()).arg(offCentre().y())), 5000);
+  QVERIFY(form.frameGeometry().height() > form.height());  // there was a frame to centre
 }
 
 void WindowDefinitionTest::textBoxesAreRightAligned() {

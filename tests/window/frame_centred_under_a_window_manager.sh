@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The window's frame is centred on a display with a window manager, which tells the frame only once
+# it has put the window on screen (the offscreen platform tells it at once).
+# Usage: frame_centred_under_a_window_manager.sh WINDOW_DEFINITION_TEST
+set -euo pipefail
+window_test=$1
+# shellcheck source=scripts/virtual_display.sh
+source "$(dirname "$0")/../../scripts/virtual_display.sh"
+work=$(mktemp -d)
+manager=
+cleanup() {
+  set +e
+  [ -n "$manager" ] && kill "$manager" && wait "$manager"
+  stop_virtual_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_virtual_display "$work" -screen 0 1280x800x24
+
+# Openbox keeps its settings and log in the test's own folder.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+openbox --sm-disable --startup "touch $work/managed" >"$work/openbox.log" 2>&1 &
+manager=$!
+for _ in $(seq 100); do
+  [ -e "$work/managed" ] && break
+  sleep 0.1
+done
+[ -e "$work/managed" ] || { cat "$work/openbox.log"; echo "openbox did not start"; exit 1; }
+
+QT_QPA_PLATFORM=xcb "$window_test" frameIsCentredOnTheScreen

@@ -9,8 +9,9 @@
 namespace desktop {
 
 // How the desktop opens a workbook that the user double-clicks, where it has an application for
-// .xlsx files: a program without a command, opened with OpenAsDoubleClicked; none where it has no
-// such application. Asking starts no spreadsheet application.
+// .xlsx files: a program without a command, opened with OpenAsDoubleClicked, or on Windows
+// LibreOffice's own program with -n; none where it has no such application. Asking starts no
+// spreadsheet application.
 std::optional<sheet::xlsx::SpreadsheetProgram> DefaultXlsxProgram();
 
 // Opens the file as the desktop opens one the user double-clicks, without waiting for the

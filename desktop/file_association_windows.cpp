@@ -15,6 +15,19 @@ bool HasDefaultAction(const std::wstring& extension) {
   return (found == S_OK || found == S_FALSE) && length > 1;
 }
 
+std::wstring DefaultActionProgram(const std::wstring& extension) {
+  DWORD length = 0;
+  HRESULT found = AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_EXECUTABLE,
+                                    extension.c_str(), nullptr, nullptr, &length);
+  if ((found != S_OK && found != S_FALSE) || length <= 1) return {};
+  std::wstring program(length, L'\0');
+  found = AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_EXECUTABLE, extension.c_str(),
+                            nullptr, program.data(), &length);
+  if (found != S_OK) return {};
+  program.resize(length - 1);  // the length counts the closing null
+  return program;
+}
+
 bool OpenWithDefaultAction(const std::wstring& file) {
   SHELLEXECUTEINFOW execute = {};
   execute.cbSize = sizeof(execute);

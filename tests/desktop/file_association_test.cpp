@@ -1,6 +1,7 @@
 // The default action on a file, as a double-click runs it, under a file type registered by the
 // test.
 #include "desktop/file_association.h"
+#include "desktop/libreoffice_program.h"
 
 #include <windows.h>
 
@@ -55,6 +56,25 @@ TEST_F(FileAssociation, DefaultActionIsFoundAndRunOnTheFile) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_TRUE(std::filesystem::exists(copy));
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(FileAssociation, ProgramOfTheDefaultActionIsNamed) {
+  EXPECT_EQ(DefaultActionProgram(kExtension), L"");
+  // A copy of a program under the name LibreOffice gives its program for spreadsheets.
+  const auto folder = std::filesystem::temp_directory_path() / "loan-test-program";
+  std::filesystem::create_directories(folder);
+  const auto program = folder / L"scalc.exe";
+  wchar_t system[MAX_PATH];
+  ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  std::filesystem::copy_file(std::filesystem::path(system) / L"cmd.exe", program,
+                             std::filesystem::copy_options::overwrite_existing);
+  SetDefault(kExtension, L"LoanTest.Sheet");
+  SetDefault(L"LoanTest.Sheet\\shell\\open\\command", L"\"" + program.wstring() + L"\" -o \"%1\"");
+
+  const std::wstring named = DefaultActionProgram(kExtension);
+  EXPECT_TRUE(std::filesystem::equivalent(named, program)) << std::filesystem::path(named);
+  EXPECT_TRUE(IsLibreOfficeProgram(named));
   std::filesystem::remove_all(folder);
 }
 

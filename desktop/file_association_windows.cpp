@@ -21,10 +21,11 @@ std::wstring DefaultActionProgram(const std::wstring& extension) {
                                     extension.c_str(), nullptr, nullptr, &length);
   if ((found != S_OK && found != S_FALSE) || length <= 1) return {};
   std::wstring program(length, L'\0');
-  found = AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_EXECUTABLE, extension.c_str(),
-                            nullptr, program.data(), &length);
+  // Should the association change in between, a path cut short is refused rather than returned.
+  found = AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN | ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE,
+                            extension.c_str(), nullptr, program.data(), &length);
   if (found != S_OK) return {};
-  program.resize(length - 1);  // the length counts the closing null
+  program.resize(wcsnlen(program.c_str(), program.size()));
   return program;
 }
 

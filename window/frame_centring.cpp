@@ -23,7 +23,8 @@ void CentreFrame(QWidget& window, const QMargins& frame) {
 }
 
 // X11 window managers tell the frame only once they have put the window on screen, so the first
-// centring had to guess it; this centres the window again when it first appears with another one.
+// centring had to assume one; this centres the window again when it first appears with a frame
+// other than the one assumed.
 class CentreAgainWhenShown final : public QObject {
  public:
   CentreAgainWhenShown(QWidget& window, const QMargins& assumed)

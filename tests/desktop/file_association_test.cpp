@@ -61,8 +61,9 @@ TEST_F(FileAssociation, DefaultActionIsFoundAndRunOnTheFile) {
 
 TEST_F(FileAssociation, ProgramOfTheDefaultActionIsNamed) {
   EXPECT_EQ(DefaultActionProgram(kExtension), L"");
-  // A copy of a program under the name LibreOffice gives its program for spreadsheets.
-  const auto folder = std::filesystem::temp_directory_path() / "loan-test-program";
+  // The shell names only a program that exists, so a copy of cmd.exe stands in for LibreOffice's
+  // program for spreadsheets, in a folder whose name has blanks as the usual one has.
+  const auto folder = std::filesystem::temp_directory_path() / "loan test program";
   std::filesystem::create_directories(folder);
   const auto program = folder / L"scalc.exe";
   wchar_t system[MAX_PATH];

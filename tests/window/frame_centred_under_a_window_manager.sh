@@ -9,7 +9,9 @@ source "$(dirname "$0")/../../scripts/virtual_display.sh"
 work=$(mktemp -d)
 manager=
 cleanup() {
+  local status=$?
   set +e
+  [ "$status" -ne 0 ] && [ -s "$work/openbox.log" ] && cat "$work/openbox.log"
   [ -n "$manager" ] && kill "$manager" && wait "$manager"
   stop_virtual_display
   rm -rf "$work"
@@ -19,12 +21,12 @@ start_virtual_display "$work" -screen 0 1280x800x24
 
 # Openbox keeps its settings and log in the test's own folder.
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-openbox --sm-disable --startup "touch $work/managed" >"$work/openbox.log" 2>&1 &
+openbox --sm-disable --startup "touch $(printf %q "$work/managed")" >"$work/openbox.log" 2>&1 &
 manager=$!
 for _ in $(seq 100); do
   [ -e "$work/managed" ] && break
   sleep 0.1
 done
-[ -e "$work/managed" ] || { cat "$work/openbox.log"; echo "openbox did not start"; exit 1; }
+[ -e "$work/managed" ] || { echo "openbox did not start"; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$window_test" frameIsCentredOnTheScreen

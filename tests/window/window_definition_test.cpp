@@ -120,9 +120,9 @@ void WindowDefinitionTest::frameIsCentredOnTheScreen() {
   const auto offCentre = [&form] {
     return form.frameGeometry().center() - form.screen()->availableGeometry().center();
   };
-  QTRY_VERIFY2_WITH_TIMEOUT(
+  QTRY_VERIFY2(
       offCentre().manhattanLength() == 0,
-      qPrintable(QString("off centre by %1, %2").arg(offCentre().x()).arg(offCentre().y())), 5000);
+      qPrintable(QString("off centre by %1, %2").arg(offCentre().x()).arg(offCentre().y())));
   QVERIFY(form.frameGeometry().height() > form.height());  // there was a frame to centre
 }
 

@@ -19,7 +19,9 @@ void CentreFrame(QWidget& window, const QMargins& frame) {
   if (!screen) return;
   QRect outer(QPoint(), window.size().grownBy(frame));
   outer.moveCenter(screen->availableGeometry().center());
-  window.move(outer.topLeft());  // a window's position is that of its frame
+  // The client area is placed, not the frame: QWidget::move would turn a frame position into the
+  // client's with a frame that it may not have learnt yet.
+  window.setGeometry(outer.marginsRemoved(frame));
 }
 
 // X11 window managers tell the frame only once they have put the window on screen, so the first

@@ -27,13 +27,7 @@ TEST_P(RegisteredExcelThatFails, HandsTheScheduleToTheWorkbookFileInstead) {
   ExcelAutomation excel({}, log);
   FakeSpreadsheetDesktop desktop(true);
   xlsx::WorkbookData handed;
-  xlsx::InProcessAutomation workbook(
-      desktop, {},
-      [&](const xlsx::WorkbookData& book, const auto&, auto&) {
-        handed = book;
-        return true;
-      },
-      log);
+  xlsx::InProcessAutomation workbook(desktop, {}, KeepWorkbookIn(handed), log);
   FirstAvailableAutomation spreadsheet({&excel, &workbook});
   ASSERT_TRUE(SpreadsheetIsInstalled(excel));
 

@@ -49,17 +49,18 @@ long ExcelTest::RunThroughExcel(BusyLimits limits) {
   return excel.Calls();
 }
 
+xlsx::WorkbookWriter KeepWorkbookIn(xlsx::WorkbookData& kept) {
+  return [&kept](const xlsx::WorkbookData& book, const auto&, auto&) {
+    kept = book;
+    return true;
+  };
+}
+
 xlsx::WorkbookData ExcelTest::InProcessWorkbook() {
   FakeSpreadsheetDesktop desktop(true);
   RecordingLog quiet;
   xlsx::WorkbookData kept;
-  xlsx::InProcessAutomation automation(
-      desktop, {},
-      [&](const xlsx::WorkbookData& book, const auto&, auto&) {
-        kept = book;
-        return true;
-      },
-      quiet);
+  xlsx::InProcessAutomation automation(desktop, {}, KeepWorkbookIn(kept), quiet);
   FakeScheduleWindow same = window;
   schedule::GenerateSchedule(same, automation, {}, quiet);
   return kept;

@@ -4,6 +4,7 @@
 
 #include "fake_excel.h"
 #include "sheet/excel/busy_retry.h"
+#include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/workbook_data.h"
 #include "support/fake_schedule_window.h"
 #include "support/recording_log.h"
@@ -29,6 +30,9 @@ class ExcelTest : public testing::Test {
   FakeScheduleWindow window;
   RecordingLog log;
 };
+
+// A writer for the in-process workbook that keeps the workbook in `kept` instead of writing a file.
+xlsx::WorkbookWriter KeepWorkbookIn(xlsx::WorkbookData& kept);
 
 // The number format that Excel shows a cell of the in-process workbook in; a date of the default
 // format shows in the short date form, as the file has it.

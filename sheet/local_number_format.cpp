@@ -35,15 +35,9 @@ std::string FileBracket(std::string_view inside) {
   return std::string(inside);
 }
 
-// An empty separator, which regional settings may leave, matches nothing.
-bool StartsWith(std::string_view text, const std::string& separator) {
-  return !separator.empty() && text.starts_with(separator);
-}
-
 }  // namespace
 
-std::optional<std::string> FileNumberFormat(const std::string& localFormat,
-                                            const calc::NumberConventions& conventions) {
+std::optional<std::string> FileNumberFormat(const std::string& localFormat) {
   std::string file;
   std::string_view rest = localFormat;
   while (!rest.empty()) {
@@ -65,12 +59,6 @@ std::optional<std::string> FileNumberFormat(const std::string& localFormat,
       if (close == std::string_view::npos) return std::nullopt;
       file += "[" + FileBracket(rest.substr(1, close - 1)) + "]";
       rest.remove_prefix(close + 1);
-    } else if (StartsWith(rest, conventions.decimalPoint)) {
-      file += '.';
-      rest.remove_prefix(conventions.decimalPoint.size());
-    } else if (StartsWith(rest, conventions.groupSeparator)) {
-      file += ',';
-      rest.remove_prefix(conventions.groupSeparator.size());
     } else {
       file += rest.front();
       rest.remove_prefix(1);

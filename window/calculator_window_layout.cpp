@@ -34,6 +34,13 @@ QString AboutText() {
   return QString::fromUtf8(about.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// An opening figure in the user's own form of the same number: "0.3675" is 0,3675 on a German
+// desktop, where "0.3675" would read as 3675.
+QString OpeningFigure(const char* figure, const calc::NumberConventions& conventions) {
+  return QString::fromLatin1(figure).replace(u'.',
+                                             QString::fromStdString(conventions.decimalPoint));
+}
+
 void SetText(QWidget* control, const QString& text) {
   if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
@@ -62,14 +69,14 @@ void CalculatorWindow::LayOutControls() {
       {termLabel_, "Label2", QStringLiteral("借款年限"), 3000, 240, kSizedToText, kSizedToText},
       {termList_, "Combo1", QString(), 4080, 120, 1215, 300},
       {rateLabel_, "Label3", QStringLiteral("月 利 率"), 240, 840, kSizedToText, kSizedToText},
-      {rateEdit_, "Text3", QStringLiteral("0.3675"), 1200, 720, 1215, 375},
+      {rateEdit_, "Text3", OpeningFigure("0.3675", conventions_), 1200, 720, 1215, 375},
       {paymentLabel_, "Label4", QStringLiteral("月 供 额"), 3000, 840, kSizedToText, kSizedToText},
-      {paymentEdit_, "Text4", QStringLiteral("1110.06"), 4080, 720, 1215, 375},
+      {paymentEdit_, "Text4", OpeningFigure("1110.06", conventions_), 4080, 720, 1215, 375},
       {totalLabel_, "Label5", QStringLiteral("还款金额"), 240, 1320, kSizedToText, kSizedToText},
-      {totalEdit_, "Text5", QStringLiteral("127512.00"), 1200, 1320, 1215, 375},
+      {totalEdit_, "Text5", OpeningFigure("127512.00", conventions_), 1200, 1320, 1215, 375},
       {interestLabel_, "Label6", QStringLiteral("总 利 息"), 3000, 1320, kSizedToText,
        kSizedToText},
-      {interestEdit_, "Text6", QStringLiteral("27512.00"), 4080, 1320, 1215, 375},
+      {interestEdit_, "Text6", OpeningFigure("27512.00", conventions_), 4080, 1320, 1215, 375},
       {scheduleButton_, "Command1", QStringLiteral("还款表"), 240, 1920, 5055, 495},
       {titleLine_, "Label8", QStringLiteral("借款金额"), 600, 2640, 4200, 180},
       {aboutBox_, "Text2", AboutText(), 120, 3360, 7215, 2775},

@@ -151,10 +151,10 @@ class Columns final : public XlColumns {
     buffer_->Change({area_, "ColumnWidth", characters});
     return true;
   }
-  // Excel reads NumberFormatLocal in its own language, which need not be the program's; the
-  // same format in its language-independent form reads alike in every one.
+  // Excel reads NumberFormatLocal in its own language and with the user's separators, neither of
+  // which need be the format's; its language-independent form reads alike everywhere.
   bool SetNumberFormatLocal(const std::string& format) override {
-    const auto independent = FileNumberFormat(format, session_->conventions);
+    const auto independent = FileNumberFormat(format);
     if (!independent) {
       return session_->Refuse("the number format \"" + format +
                               "\" leaves a quotation or a bracket open");

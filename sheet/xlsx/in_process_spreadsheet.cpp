@@ -190,7 +190,7 @@ class Columns final : public XlColumns {
 
   // As in a spreadsheet, the format reaches the cells already there as well as those to come.
   bool SetNumberFormatLocal(const std::string& format) override {
-    const auto fileFormat = FileNumberFormat(format, sheet_.session->conventions);
+    const auto fileFormat = FileNumberFormat(format);
     if (!fileFormat) {
       return sheet_.Refuse(Name() + ".NumberFormatLocal " + Quoted(format),
                            "a quotation or a bracket is left open");

@@ -13,6 +13,7 @@
 
 #include "sheet/sheet_address.h"
 #include "sheet/utf8.h"
+#include "sheet/xlsx/c_numeric_locale.h"
 #include "sheet/xlsx/xlsx_chart_writer.h"
 
 namespace sheet::xlsx {
@@ -279,6 +280,7 @@ bool FitsConstantMemory(const WorkbookData& book) {
 }  // namespace
 
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log) {
+  const CNumericLocale pointDecimals;
   // The library takes UTF-8 names on every platform.
   const std::u8string u8name = file.u8string();
   const std::string name(u8name.begin(), u8name.end());

@@ -15,7 +15,7 @@ void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.local; }
 class LocalFormats : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(LocalFormats, BecomeTheFileForm) {
-  EXPECT_EQ(FileNumberFormat(GetParam().local, {}), GetParam().file);
+  EXPECT_EQ(FileNumberFormat(GetParam().local), GetParam().file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,20 +32,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"[$￥-804]#,##0.00", "[$￥-804]#,##0.00"}, FormatCase{"@", "@"},
                     FormatCase{"", ""}, FormatCase{"[红色0.00", std::nullopt},
                     FormatCase{"0.00\"元", std::nullopt}));
-
-TEST(LocalFormats, TakeTheRegionalSeparators) {
-  calc::NumberConventions german;
-  german.decimalPoint = ",";
-  german.groupSeparator = ".";
-  EXPECT_EQ(FileNumberFormat("#.##0,00 \"Stk.\"", german), "#,##0.00 \"Stk.\"");
-}
-
-TEST(LocalFormats, PassOverSeparatorsTheSettingsLeaveEmpty) {
-  calc::NumberConventions none;
-  none.decimalPoint.clear();
-  none.groupSeparator.clear();
-  EXPECT_EQ(FileNumberFormat("#,##0.00", none), "#,##0.00");
-}
 
 }  // namespace
 }  // namespace sheet

@@ -1,5 +1,8 @@
 """Reads the workbook that the schedule button handed over (one year, 10 万 at 0.3675, made on
-31 January 2026) with openpyxl and checks the sheet as a person would find it."""
+31 January 2026) with openpyxl and checks the sheet as a person would find it.
+
+Usage: read_schedule_with_openpyxl.py FILE.xlsx [RATE_TEXT]; the rate text as the window showed
+it, 0.3675 unless given (0,3675 on a desktop that writes decimals with a comma)."""
 import datetime
 import sys
 import unittest
@@ -12,6 +15,7 @@ ADDRESS = "https://www.varnelo.example/"
 
 class Schedule(unittest.TestCase):
     path = None
+    rate_text = "0.3675"
 
     @classmethod
     def setUpClass(cls):
@@ -20,7 +24,7 @@ class Schedule(unittest.TestCase):
     def test_title_and_summary(self):
         s = self.sheet
         self.assertEqual(s["A1"].value, " " * 17 + "10 万 1 年还款表   Varnelo软件提供")
-        self.assertEqual(s["A2"].value, "月利率: 0.3675")
+        self.assertEqual(s["A2"].value, "月利率: " + self.rate_text)
         self.assertEqual(s["A3"].value, "年限: 1年")
         for address, value in (("C2", "月供金额"), ("D2", 8533.73), ("E2", "总利息"),
                                ("F2", 2404.81), ("G2", "贷款金额"), ("H2", 100000),
@@ -84,4 +88,6 @@ class Schedule(unittest.TestCase):
 
 if __name__ == "__main__":
     Schedule.path = sys.argv.pop(1)
+    if len(sys.argv) > 1:
+        Schedule.rate_text = sys.argv.pop(1)
     unittest.main(verbosity=2)

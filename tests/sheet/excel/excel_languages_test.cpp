@@ -71,6 +71,30 @@ TEST_P(InEveryLanguage, DatesShowInTheShortDateForm) {
   EXPECT_EQ(record.cells.at({6, 2}).value, CellValue{SerialDay(window.today)});
 }
 
+// On a desktop that writes decimals with a comma, the window's figures are in that form, and the
+// currency format still reaches Excel in its one language-independent form.
+TEST_P(InEveryLanguage, ACommaDecimalDesktopEndsWithTheSameSheet) {
+  conventions.decimalPoint = ",";
+  conventions.groupSeparator = ".";
+  window.rate = "0,3675";
+  window.payment = "8.533,73";
+  window.total = "102404,81";
+  window.interest = "2404,81";
+  FakeExcel excel(L"Excel.Application", GetParam());
+  RunThroughExcel();
+  const FakeExcelRecord record = excel.Record();
+  EXPECT_DOUBLE_EQ(Number(record, 2, 4), 8533.73);
+  EXPECT_DOUBLE_EQ(Number(record, 3, 8), 102404.81);
+  EXPECT_DOUBLE_EQ(Number(record, 7, 3), 100000);
+  EXPECT_NEAR(Number(record, 18, 7), 99999.94, 0.005);
+  for (int column = 3; column <= 9; ++column) {
+    const auto format = record.columnFormats.find(column);
+    ASSERT_NE(format, record.columnFormats.end()) << column;
+    EXPECT_EQ(format->second, kCurrencyColumnFormat) << column;
+  }
+  EXPECT_FALSE(log.Mentions("failed")) << testing::PrintToString(log.reasons);
+}
+
 INSTANTIATE_TEST_SUITE_P(ExcelBackend, InEveryLanguage,
                          testing::Values(FakeLanguage::English, FakeLanguage::Chinese),
                          [](const testing::TestParamInfo<FakeLanguage>& language) {

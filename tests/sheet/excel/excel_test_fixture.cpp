@@ -44,8 +44,8 @@ void ExcelTest::UseTerm(int years) {
 }
 
 long ExcelTest::RunThroughExcel(BusyLimits limits) {
-  ExcelAutomation excel({}, log, L"Excel.Application", limits);
-  schedule::GenerateSchedule(window, excel, {}, log);
+  ExcelAutomation excel(conventions, log, L"Excel.Application", limits);
+  schedule::GenerateSchedule(window, excel, conventions, log);
   return excel.Calls();
 }
 
@@ -60,9 +60,9 @@ xlsx::WorkbookData ExcelTest::InProcessWorkbook() {
   FakeSpreadsheetDesktop desktop(true);
   RecordingLog quiet;
   xlsx::WorkbookData kept;
-  xlsx::InProcessAutomation automation(desktop, {}, KeepWorkbookIn(kept), quiet);
+  xlsx::InProcessAutomation automation(desktop, conventions, KeepWorkbookIn(kept), quiet);
   FakeScheduleWindow same = window;
-  schedule::GenerateSchedule(same, automation, {}, quiet);
+  schedule::GenerateSchedule(same, automation, conventions, quiet);
   return kept;
 }
 

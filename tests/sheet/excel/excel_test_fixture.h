@@ -28,6 +28,8 @@ class ExcelTest : public testing::Test {
   xlsx::SheetData InProcessSheet();
 
   FakeScheduleWindow window;
+  // The desktop's regional conventions, as the program reads them at start-up.
+  calc::NumberConventions conventions;
   RecordingLog log;
 };
 

@@ -113,6 +113,28 @@ std::string Codes(const std::string& format) {
   return codes;
 }
 
+bool Placeholder(char c) { return c == '0' || c == '#' || c == '?'; }
+
+// Whether each section writes its decimals with a point and groups its digits with commas, as
+// the language-independent form does: a comma among digits after a section's point is a decimal
+// comma, as "#.##0,00" has it.
+bool PointDecimals(const std::string& format) {
+  bool point = false;
+  const std::string codes = Codes(format);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == '\\' || codes[i] == '_' || codes[i] == '*') {
+      ++i;
+    } else if (codes[i] == ';') {
+      point = false;
+    } else if (codes[i] == '.') {
+      point = true;
+    } else if (codes[i] == ',' && point && i + 1 < codes.size() && Placeholder(codes[i + 1])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<FakeLanguage> LanguageOfLocale(LCID locale, FakeLanguage own) {
@@ -177,6 +199,7 @@ std::optional<std::string> IndependentNumberFormat(const std::string& format,
       rest.remove_prefix(1);
     }
   }
+  if (!PointDecimals(independent)) return std::nullopt;
   return independent;
 }
 

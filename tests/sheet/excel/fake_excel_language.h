@@ -26,7 +26,8 @@ FakeTyped TypedIn(const std::string& text, FakeLanguage language);
 
 // A number format written with the words of the language ("[Red]", "General"; "[红色]",
 // "G/通用格式"), in the language-independent form; none when it holds a word of the other
-// language or leaves a quotation or a bracket open.
+// language, leaves a quotation or a bracket open, or writes its decimals with a comma
+// ("#.##0,00"), which neither language's Excel here takes.
 std::optional<std::string> IndependentNumberFormat(const std::string& format,
                                                    FakeLanguage language);
 

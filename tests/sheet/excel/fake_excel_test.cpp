@@ -210,7 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormatWord{FakeLanguage::English, L"NumberFormatLocal", "[红色]0.00", nullptr},
         FormatWord{FakeLanguage::English, L"NumberFormatLocal", "G/通用格式", nullptr},
         FormatWord{FakeLanguage::Chinese, L"NumberFormat", "[Red]0.00", "[Red]0.00"},
-        FormatWord{FakeLanguage::Chinese, L"NumberFormat", "[红色]0.00", nullptr}));
+        FormatWord{FakeLanguage::Chinese, L"NumberFormat", "[红色]0.00", nullptr},
+        FormatWord{FakeLanguage::English, L"NumberFormat", "#,##0.00;(#,##0.00)",
+                   "#,##0.00;(#,##0.00)"},
+        FormatWord{FakeLanguage::English, L"NumberFormat", "#.##0,00", nullptr},
+        FormatWord{FakeLanguage::English, L"NumberFormat", "0.00;#.##0,00", nullptr},
+        FormatWord{FakeLanguage::Chinese, L"NumberFormat", "0.0\",0\"", "0.0\",0\""}));
 
 struct StyleWord {
   FakeLanguage language;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <clocale>
+#include <string>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
+
+namespace sheet::xlsx {
+
+// While it lives, the C library prints and reads numbers on this thread as the "C" locale does,
+// with a point for the decimals, whatever the desktop's regional settings made of the process's
+// locale. libxlsxwriter prints its numbers with printf, and a file holds them in one form only.
+class CNumericLocale {
+ public:
+  CNumericLocale();
+  ~CNumericLocale();
+  CNumericLocale(const CNumericLocale&) = delete;
+  CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+ private:
+#ifdef _WIN32
+  int threadSetting_;
+  std::string numeric_;
+#else
+  locale_t previous_ = nullptr;
+  locale_t own_ = nullptr;
+#endif
+};
+
+}  // namespace sheet::xlsx

@@ -17,3 +17,16 @@ set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 # pkg-config looks at Windows libraries only.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/x86_64-w64-mingw32/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
+
+# Qt 6 and libxlsxwriter built for Windows, unpacked from their archive (scripts/windows-sysroot):
+# the window, the desktop and the program itself are built only with them. Qt's own tools that
+# run during the build (moc, rcc, uic) are the host's, of the same version.
+set(LOAN_WINDOWS_SYSROOT "" CACHE PATH "The folder of Qt and libxlsxwriter built for Windows")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LOAN_WINDOWS_SYSROOT)
+if(LOAN_WINDOWS_SYSROOT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${LOAN_WINDOWS_SYSROOT})
+  set(ENV{PKG_CONFIG_LIBDIR}
+      "${LOAN_WINDOWS_SYSROOT}/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig")
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()

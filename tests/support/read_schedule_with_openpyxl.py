@@ -1,8 +1,10 @@
 """Reads the workbook that the schedule button handed over (one year, 10 万 at 0.3675, made on
 31 January 2026) with openpyxl and checks the sheet as a person would find it.
 
-Usage: read_schedule_with_openpyxl.py FILE.xlsx [RATE_TEXT]; the rate text as the window showed
-it, 0.3675 unless given (0,3675 on a desktop that writes decimals with a comma)."""
+Usage: read_schedule_with_openpyxl.py FILE.xlsx [RATE_TEXT [MADE_ON]]; the rate text as the window
+showed it, 0.3675 unless given (0,3675 on a desktop that writes decimals with a comma), and the day
+the workbook was made, YYYY-MM-DD or "today"."""
+import calendar
 import datetime
 import sys
 import unittest
@@ -13,9 +15,18 @@ CURRENCY = "￥#,##0.00_);[Red](￥#,##0.00)"
 ADDRESS = "https://www.varnelo.example/"
 
 
+def months_later(day, months):
+    """The same day so many months later, or the last day of that month where it is shorter."""
+    month = day.month - 1 + months
+    year, month = day.year + month // 12, month % 12 + 1
+    last = calendar.monthrange(year, month)[1]
+    return datetime.datetime(year, month, min(day.day, last))
+
+
 class Schedule(unittest.TestCase):
     path = None
     rate_text = "0.3675"
+    made_on = datetime.date(2026, 1, 31)
 
     @classmethod
     def setUpClass(cls):
@@ -54,10 +65,9 @@ class Schedule(unittest.TestCase):
                 self.assertAlmostEqual(got, want, delta=0.005, msg=f"row {row}")
 
     def test_dates(self):
-        self.assertEqual(self.sheet["B6"].value, datetime.datetime(2026, 1, 31))
-        self.assertEqual(self.sheet["B7"].value, datetime.datetime(2026, 2, 28))
-        self.assertEqual(self.sheet["B8"].value, datetime.datetime(2026, 3, 31))
-        self.assertEqual(self.sheet["B9"].value, datetime.datetime(2026, 4, 30))
+        for months in range(13):
+            self.assertEqual(self.sheet.cell(6 + months, 2).value,
+                             months_later(self.made_on, months), f"row {6 + months}")
         self.assertTrue(self.sheet["B7"].is_date)
 
     def test_closing_lines(self):
@@ -90,4 +100,8 @@ if __name__ == "__main__":
     Schedule.path = sys.argv.pop(1)
     if len(sys.argv) > 1:
         Schedule.rate_text = sys.argv.pop(1)
+    if len(sys.argv) > 1:
+        made_on = sys.argv.pop(1)
+        Schedule.made_on = (datetime.date.today() if made_on == "today"
+                            else datetime.date.fromisoformat(made_on))
     unittest.main(verbosity=2)

@@ -74,7 +74,7 @@ ClassRegistration::~ClassRegistration() {
   }
 }
 
-void ClassRegistration::Write(const std::wstring& owner, const std::wstring& key,
+void ClassRegistration::Set(const std::wstring& owner, const std::wstring& key,
                               const std::wstring& value) {
   const std::wstring user = L"Software\\Classes\\";
   if (WriteKey(HKEY_CURRENT_USER, user + owner + key, value)) {
@@ -87,12 +87,12 @@ void ClassRegistration::Write(const std::wstring& owner, const std::wstring& key
 
 void ClassRegistration::Server(const CLSID& clsid, const std::wstring& program,
                                const std::wstring& switches) {
-  Write(L"CLSID\\" + ClsidText(clsid), L"\\LocalServer32",
+  Set(L"CLSID\\" + ClsidText(clsid), L"\\LocalServer32",
         L"\"" + program + L"\"" + (switches.empty() ? L"" : L" " + switches));
 }
 
 void ClassRegistration::ProgramName(const std::wstring& progId, const CLSID& clsid) {
-  Write(progId, L"\\CLSID", ClsidText(clsid));
+  Set(progId, L"\\CLSID", ClsidText(clsid));
 }
 
 std::wstring ProgramFolder() {

@@ -28,10 +28,11 @@ class ClassRegistration {
   void Server(const CLSID& clsid, const std::wstring& program, const std::wstring& switches = {});
   // The program name, leading to the class.
   void ProgramName(const std::wstring& progId, const CLSID& clsid);
+  // The default value of `owner` followed by `key` ("" for the owner itself), as a file type or
+  // its command; `owner` goes again afterwards.
+  void Set(const std::wstring& owner, const std::wstring& key, const std::wstring& value);
 
  private:
-  // Writes the default value of `owner` followed by `key`; `owner` goes again afterwards.
-  void Write(const std::wstring& owner, const std::wstring& key, const std::wstring& value);
 
   std::vector<std::pair<HKEY, std::wstring>> written_;  // keys to delete, in order
 };

@@ -1,0 +1,41 @@
+# How the Windows programs of a build on Linux run under Wine: in a Wine prefix of the build's own,
+# finding the Qt DLLs and the MinGW runtime through WINEPATH, and Qt's plugins and translations
+# through a qt.conf beside each program.
+set(LOAN_WINE ${CMAKE_CROSSCOMPILING_EMULATOR})
+set(LOAN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+
+# A folder of this machine as Windows programs under Wine name it.
+function(windows_path_of unix_path out)
+  string(REPLACE "/" "\\" windows "Z:${unix_path}")
+  set(${out} "${windows}" PARENT_SCOPE)
+endfunction()
+
+set(runtime_folders)
+foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                  OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(runtime_folder ${runtime_path} DIRECTORY)
+  get_filename_component(runtime_folder ${runtime_folder} REALPATH)
+  list(APPEND runtime_folders ${runtime_folder})
+endforeach()
+set(wine_path)
+foreach(folder ${LOAN_WINDOWS_SYSROOT}/bin ${runtime_folders})
+  windows_path_of(${folder} windows_folder)
+  list(APPEND wine_path ${windows_folder})
+endforeach()
+list(JOIN wine_path "\\;" wine_path)
+
+# The environment of every Windows program a test runs; a list for ENVIRONMENT.
+get_filename_component(wine_folder ${LOAN_WINE} DIRECTORY)
+set(LOAN_WINE_ENVIRONMENT "WINEPREFIX=${LOAN_WINE_PREFIX}" "WINEDEBUG=-all"
+                          "WINESERVER=${wine_folder}/wineserver" "WINEPATH=${wine_path}")
+
+# Writes the qt.conf that lets the Qt programs built into `folder` find Qt's plugins and Debian's
+# translations of Qt, which are the same files on every platform.
+function(windows_qt_conf folder)
+  windows_path_of(${LOAN_WINDOWS_SYSROOT}/plugins plugins)
+  windows_path_of(/usr/share/qt6/translations translations)
+  string(REPLACE "\\" "/" plugins "${plugins}")
+  string(REPLACE "\\" "/" translations "${translations}")
+  file(WRITE ${folder}/qt.conf "[Paths]\nPlugins = ${plugins}\nTranslations = ${translations}\n")
+endfunction()

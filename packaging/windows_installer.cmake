@@ -1,0 +1,54 @@
+# On Windows the program goes in a folder of its own with what it needs beside it: the Qt DLLs,
+# the platform plugin and the style, Qt's Chinese translations, qt.conf, which tells Qt they are
+# in that folder, and the MinGW runtime that the Qt DLLs link. CPack packs the folder as an
+# installer (NSIS) and as a ZIP archive, the portable form.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+install(TARGETS loan-calculator RUNTIME DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+        DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+install(FILES qt.conf DESTINATION .)
+
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}")
+    message(FATAL_ERROR "The compiler knows no ${runtime}, which the Qt DLLs need")
+  endif()
+  install(FILES ${path} DESTINATION .)
+endforeach()
+
+# The catalogue the program loads leads to the one of Qt's widgets; both are the same files on
+# every platform.
+find_path(LOAN_QT_TRANSLATIONS qtbase_zh_CN.qm
+  PATHS /usr/share/qt6/translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  DOC "The folder of Qt's translations")
+if(NOT LOAN_QT_TRANSLATIONS)
+  message(FATAL_ERROR "Qt's Chinese translations are needed (Debian: qt6-translations-l10n)")
+endif()
+install(FILES ${LOAN_QT_TRANSLATIONS}/qt_zh_CN.qm ${LOAN_QT_TRANSLATIONS}/qtbase_zh_CN.qm
+        DESTINATION translations)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_FILE_NAME loan-calculator-${PROJECT_VERSION}-windows)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY 按揭贷款计算)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY LoanCalculator)
+set(CPACK_PACKAGE_EXECUTABLES loan-calculator 按揭贷款计算)
+set(CPACK_NSIS_PACKAGE_NAME 按揭贷款计算)
+set(CPACK_NSIS_DISPLAY_NAME 按揭贷款计算)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_INSTALLED_ICON_NAME loan-calculator.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer of Unicode texts, for the 64-bit program and its Chinese names.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# What the program writes beside itself goes with it, and so does the maker's key once it holds
+# nothing of another program. CPack hands these to the installer's script through a file of its
+# own, which takes one level of backslashes.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "Delete \"$INSTDIR\\\\使用说明.txt\"
+  DeleteRegKey /ifempty SHCTX \"Software\\\\${CPACK_PACKAGE_VENDOR}\"")

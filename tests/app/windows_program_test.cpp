@@ -1,0 +1,280 @@
+// The Windows program itself, started under Wine as a person starts it: the notice where no
+// spreadsheet application is found, the schedule sent to Excel (the stand-in, out of process)
+// under Chinese and under comma-decimal regional settings, the workbook file handed to the program
+// of the .xlsx file type where Excel is registered but fails, and the usage notes beside the
+// program in the system's code page.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "excel_test_fixture.h"
+#include "fake_excel_classes.h"
+#include "running_program.h"
+#include "sheet/excel/com_handles.h"
+
+namespace {
+
+using std::chrono::seconds;
+
+// Where the schedule button stands, in pixels from the window's top left.
+constexpr int kButtonX = 184;
+constexpr int kButtonY = 144;
+constexpr const wchar_t* kCaption = L"Varnelo--按揭贷款计算-";
+constexpr const wchar_t* kNoticeTitle = L"Varnelo提示";
+constexpr const char* kMakerAddress = "https://www.varnelo.example/";
+
+std::wstring Wide(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+sheet::Date Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay};
+}
+
+// A value of the user's regional settings, set for a test and put back afterwards.
+class RegionalSetting {
+ public:
+  RegionalSetting(const wchar_t* name, const std::wstring& value) : name_(name) {
+    RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0,
+                  KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+    wchar_t old[64] = {};
+    DWORD size = sizeof old;
+    had_ = RegQueryValueExW(key_, name, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) ==
+           ERROR_SUCCESS;
+    old_ = old;
+    Write(value);
+  }
+  ~RegionalSetting() {
+    if (had_) {
+      Write(old_);
+    } else {
+      RegDeleteValueW(key_, name_);
+    }
+    RegCloseKey(key_);
+  }
+  RegionalSetting(const RegionalSetting&) = delete;
+  RegionalSetting& operator=(const RegionalSetting&) = delete;
+
+ private:
+  void Write(const std::wstring& value) {
+    RegSetValueExW(key_, name_, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  }
+  const wchar_t* name_;
+  HKEY key_ = nullptr;
+  bool had_ = false;
+  std::wstring old_;
+};
+
+// What the desktop opens web addresses and .xlsx files with, for the time of a test: the opener
+// stand-in, noting what it is given in a folder of the test's own.
+class Openers {
+ public:
+  explicit Openers(bool xlsx) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    SetEnvironmentVariableW(L"LOAN_TEST_OPENED", folder.c_str());
+    const std::wstring command =
+        L"\"" + ProgramFolder() + L"fake_opener.exe\" \"%1\"";
+    classes_.Set(L"https", L"\\shell\\open\\command", command);
+    if (xlsx) {
+      classes_.Set(L".xlsx", L"", L"LoanTest.Workbook");
+      classes_.Set(L"LoanTest.Workbook", L"\\shell\\open\\command", command);
+    }
+  }
+  ~Openers() { std::filesystem::remove_all(folder); }
+  Openers(const Openers&) = delete;
+  Openers& operator=(const Openers&) = delete;
+
+  std::string Opened() const { return Contents(folder / L"opened.txt"); }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / L"loan-test-opened";
+
+ private:
+  ClassRegistration classes_;
+};
+
+// The program of this build, beside which it writes its usage notes, or the one that
+// LOAN_TEST_PROGRAM names, as an installer put it in place.
+std::wstring CalculatorProgram() {
+  wchar_t named[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LOAN_TEST_PROGRAM", named, MAX_PATH) > 0) return named;
+  return Wide(LOAN_CALCULATOR_PROGRAM);
+}
+
+// Starts the program and waits for its window; false when it does not show.
+HWND MainWindow(const RunningProgram& program) {
+  return program.WindowStartingWith(kCaption, seconds(60));
+}
+
+std::wstring FileProperty(const std::wstring& program, const wchar_t* name) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &handle);
+  std::vector<BYTE> info(size);
+  if (size == 0 || !GetFileVersionInfoW(program.c_str(), 0, size, info.data())) return {};
+  wchar_t* value = nullptr;
+  UINT length = 0;
+  const std::wstring path = std::wstring(L"\\StringFileInfo\\080404B0\\") + name;
+  if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) {
+    return {};
+  }
+  return std::wstring(value, length > 0 ? length - 1 : 0);
+}
+
+// Explorer and the task bar show the program's own icon, and its file's properties name it.
+TEST(WindowsProgram, FileCarriesTheIconAndNamesTheCalculator) {
+  const std::wstring program = CalculatorProgram();
+  EXPECT_GE(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0), 1u);
+  EXPECT_EQ(FileProperty(program, L"FileDescription"), L"按揭贷款计算");
+  EXPECT_EQ(FileProperty(program, L"ProductName"), L"按揭贷款计算");
+  EXPECT_EQ(FileProperty(program, L"CompanyName"), L"KestmoorVarnelo");
+  EXPECT_EQ(FileProperty(program, L"FileVersion"), Wide(LOAN_VERSION));
+}
+
+TEST(WindowsProgram, WithoutASpreadsheetApplicationTheNoticeComesBeforeTheWindow) {
+  const Openers openers(false);
+  RunningProgram program(CalculatorProgram());
+  ASSERT_TRUE(program.Started());
+  const HWND notice = program.WindowTitled(kNoticeTitle, seconds(60));
+  ASSERT_NE(notice, nullptr) << "no notice";
+  EXPECT_EQ(program.WindowStartingWith(kCaption, seconds(0)), nullptr)
+      << "the window showed before the notice";
+  Close(notice);
+  const HWND calculator = MainWindow(program);
+  ASSERT_NE(calculator, nullptr);
+  Close(calculator);
+  DWORD code = 1;
+  EXPECT_TRUE(program.Ended(seconds(30), &code));
+  EXPECT_EQ(code, 0u);
+}
+
+struct Desktop {
+  const char* name;
+  const wchar_t* decimal;
+  const wchar_t* thousand;
+};
+
+class ExcelOnTheDesktop : public sheet::excel::ExcelTest,
+                          public testing::WithParamInterface<Desktop> {};
+
+TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
+  const RegionalSetting decimal(L"sDecimal", GetParam().decimal);
+  const RegionalSetting thousand(L"sThousand", GetParam().thousand);
+  const Openers openers(false);
+  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
+  ASSERT_TRUE(excel.Running());
+  RunningProgram program(CalculatorProgram());
+  const HWND calculator = MainWindow(program);
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_EQ(program.WindowTitled(kNoticeTitle, seconds(0)), nullptr);
+
+  ClickAt(calculator, kButtonX, kButtonY);
+  FakeExcelRecord record;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        record = excel.Record();
+        return !record.visibility.empty() && record.visibility.back();
+      },
+      seconds(60)))
+      << "Excel was not shown";
+  EXPECT_EQ(openers.Opened(), std::string(kMakerAddress) + "\n");
+
+  // The window's figures as the desktop writes them, and the schedule they give.
+  conventions.decimalPoint = sheet::excel::Utf8(GetParam().decimal, -1);
+  conventions.groupSeparator = sheet::excel::Utf8(GetParam().thousand, -1);
+  if (conventions.decimalPoint == ",") {
+    window.rate = "0,3675";
+    window.payment = "8.533,73";
+    window.total = "102404,81";
+    window.interest = "2404,81";
+  }
+  window.today = Today();
+  sheet::excel::ExpectSameSheets(record, InProcessWorkbook());
+  sheet::excel::ExpectSameSheet(record, InProcessSheet());
+  Close(calculator);
+  EXPECT_TRUE(program.Ended(seconds(30)));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsProgram, ExcelOnTheDesktop,
+                         testing::Values(Desktop{"Chinese", L".", L","},
+                                         Desktop{"CommaDecimal", L",", L"."}),
+                         [](const testing::TestParamInfo<Desktop>& desktop) {
+                           return desktop.param.name;
+                         });
+
+// Where LOAN_TEST_WORKBOOK names, the workbook handed over is kept for readers we did not write.
+TEST(WindowsProgram, ExcelThatFailsLeavesTheScheduleToTheProgramOfTheFileType) {
+  ClassRegistration broken;
+  broken.Server(kBrokenExcelClsid, ProgramFolder() + L"fake_excel_server.exe",
+                kFailToStart);
+  broken.ProgramName(L"Excel.Application", kBrokenExcelClsid);
+  const Openers openers(true);
+  RunningProgram program(CalculatorProgram());
+  const HWND calculator = MainWindow(program);
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_EQ(program.WindowTitled(kNoticeTitle, seconds(0)), nullptr);
+
+  ClickAt(calculator, kButtonX, kButtonY);
+  const auto handed = openers.folder / L"RepaymentSchedule.xlsx";
+  ASSERT_TRUE(WaitFor([&] { return openers.Opened().find(".xlsx") != std::string::npos; },
+                      seconds(60)))
+      << openers.Opened();
+  EXPECT_EQ(Contents(handed).substr(0, 2), "PK");
+  EXPECT_EQ(openers.Opened().find(kMakerAddress), 0u) << "the web page opens first";
+  wchar_t keep[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LOAN_TEST_WORKBOOK", keep, MAX_PATH) > 0) {
+    std::filesystem::copy_file(handed, keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  Close(calculator);
+  EXPECT_TRUE(program.Ended(seconds(30)));
+}
+
+// Written in the ANSI code page where it holds Chinese (936 on a Chinese system), else in UTF-8,
+// so that the text is never lost to question marks.
+TEST(WindowsProgram, UsageNotesBesideTheProgramAreInTheSystemsCodePage) {
+  const auto notes = std::filesystem::path(CalculatorProgram()).parent_path() / L"使用说明.txt";
+  std::filesystem::remove(notes);
+  const Openers openers(false);
+  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
+  RunningProgram program(CalculatorProgram());
+  const HWND calculator = MainWindow(program);
+  ASSERT_NE(calculator, nullptr);
+  Close(calculator);
+  EXPECT_TRUE(program.Ended(seconds(30)));
+
+  const std::string about = Contents(LOAN_ABOUT_TEXT);
+  const std::wstring text = Wide(about) + L"\r\n";
+  const UINT codePage = GetACP() == 936 ? 936 : CP_UTF8;
+  const int length = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string expected(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), expected.data(),
+                      length, nullptr, nullptr);
+  EXPECT_EQ(Contents(notes), expected) << "code page " << GetACP();
+  if (const char* page = std::getenv("LOAN_TEST_CODE_PAGE")) {
+    EXPECT_EQ(GetACP(), std::stoul(page));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, used as a person uses it: a silent install into a folder whose
+# name has blanks, the program started from there with nothing but what the installer put beside
+# it, its Start menu entry and its uninstaller in "Apps & features"; then a silent uninstall that
+# leaves no file and no registry key of ours behind.
+# Usage: windows_installer_test.sh WINE INSTALLER PROGRAM_TEST
+set -uo pipefail
+wine=$1
+installer=$2
+program_test=$3
+# Only what the installer put in place: no Qt and no runtime from the build.
+unset WINEPATH
+export WINEDEBUG=-all
+
+folder='C:\Program Files\Loan Calculator Test'
+unix_folder="$WINEPREFIX/drive_c/Program Files/Loan Calculator Test"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/按揭贷款计算"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\LoanCalculator'
+maker_key='HKLM\Software\KestmoorVarnelo'
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+registry_value() {
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+
+rm -rf "$unix_folder"
+"$wine" "$installer" /S "/D=$folder"
+"$WINESERVER" -w
+
+for file in loan-calculator.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
+  libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll \
+  plugins/styles/qwindowsvistastyle.dll translations/qt_zh_CN.qm translations/qtbase_zh_CN.qm \
+  Uninstall.exe; do
+  [ -f "$unix_folder/$file" ] || fail "$file is not installed"
+done
+[ -f "$start_menu/按揭贷款计算.lnk" ] || fail "no Start menu entry 按揭贷款计算: $(ls -R "$(dirname "$start_menu")" 2>&1)"
+[ "$(registry_value "$uninstall_key" DisplayVersion)" = 1.0 ] || fail "no version in Apps & features"
+[ "$(registry_value "$uninstall_key" Publisher)" = KestmoorVarnelo ] || fail "no maker in Apps & features"
+registry_value "$uninstall_key" UninstallString | grep -q 'Uninstall.exe' || fail "no uninstaller in Apps & features"
+registry_value "$uninstall_key" DisplayIcon | grep -q 'loan-calculator.exe' || fail "no icon in Apps & features"
+
+# The installed program starts, shows its notice (nothing here opens spreadsheets) and its window,
+# and carries its icon and name.
+LOAN_TEST_PROGRAM="$folder\\loan-calculator.exe" "$wine" "$program_test" \
+  --gtest_filter='*NoticeComesBeforeTheWindow*:*FileCarriesTheIcon*' || fail "the installed program"
+"$WINESERVER" -w
+
+"$wine" "$unix_folder/Uninstall.exe" /S
+"$WINESERVER" -w
+left=$(find "$unix_folder" "$start_menu" 2>/dev/null)
+[ -z "$left" ] || fail "the uninstall left behind: $left"
+"$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall left $uninstall_key"
+"$wine" reg query "$maker_key" >/dev/null 2>&1 && fail "the uninstall left $maker_key"
+
+[ "$failures" -eq 0 ] && echo "Installed, started and uninstalled"
+exit $((failures > 0))

@@ -3,16 +3,14 @@
 // page set-up.
 #include "sheet/xlsx/xlsx_chart_writer.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "package_part.h"
 #include "sheet/xlsx/xlsx_writer.h"
 #include "support/recording_log.h"
+#include "written_package.h"
 
 namespace sheet::xlsx {
 namespace {
@@ -27,12 +25,7 @@ struct ChartCase {
 
 void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
 
-class WrittenCharts : public testing::TestWithParam<ChartCase> {
- protected:
-  void TearDown() override { std::filesystem::remove(file); }
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("loan-test-chart-" + std::to_string(::getpid()) + ".xlsx");
-};
+class WrittenCharts : public WrittenPackage<ChartCase> {};
 
 TEST_P(WrittenCharts, StandTheirLabelsAsTheyFitAndFitASheetOfTheirOwn) {
   const int last = GetParam().categories + 1;

@@ -2,15 +2,13 @@
 // constant memory, where every merge lies in one row) or keeps them all until the end.
 #include "sheet/xlsx/xlsx_writer.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "package_part.h"
 #include "support/recording_log.h"
+#include "written_package.h"
 
 namespace sheet::xlsx {
 namespace {
@@ -23,12 +21,7 @@ struct MergeCase {
 
 void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 
-class RowOrder : public testing::TestWithParam<MergeCase> {
- protected:
-  void TearDown() override { std::filesystem::remove(file); }
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("loan-test-rows-" + std::to_string(::getpid()) + ".xlsx");
-};
+class RowOrder : public WrittenPackage<MergeCase> {};
 
 TEST_P(RowOrder, EveryCellAndMergeReachesTheFile) {
   WorkbookData book;

@@ -1,4 +1,4 @@
-#include "package_part.h"
+#include "written_package.h"
 
 #include <cstdio>
 

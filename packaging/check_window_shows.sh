@@ -8,6 +8,8 @@ set -euo pipefail
 package=$1
 # shellcheck source=scripts/virtual_display.sh
 source "$(dirname "$0")/../scripts/virtual_display.sh"
+# shellcheck source=scripts/ordinary_user.sh
+source "$(dirname "$0")/../scripts/ordinary_user.sh"
 work=$(mktemp -d)
 program=
 noticed=

@@ -33,15 +33,3 @@ stop_virtual_display() {
   wait "$virtual_display_pid" 2>/dev/null || true
   virtual_display_pid=
 }
-
-# run_as_user_from_root FOLDER...: sets as_user to what runs a program as nobody when this runs as
-# root, who may write anywhere, read-only or not, and hands the folders to nobody; as_user stays
-# empty for anyone else.
-run_as_user_from_root() {
-  as_user=()
-  if [ "$(id -u)" -eq 0 ]; then
-    chown nobody "$@"
-    # shellcheck disable=SC2034 # for the script that sources this
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
-}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "calc/number_texts.h"
 
@@ -60,6 +61,16 @@ TEST(ReadNumber, ReadsGermanConventions) {
   EXPECT_EQ(ReadNumber("1.000,5", german), 1000.5);
   EXPECT_EQ(ReadNumber("0,3675", german), 0.3675);
   EXPECT_EQ(ReadNumber("0.3675", german), 3675);  // the point groups digits there
+}
+
+TEST(ReadNumber, ReadsTheRegionalMinusSign) {
+  const std::string minus = "\xE2\x88\x92";  // U+2212, as in Swedish
+  NumberConventions swedish;
+  swedish.minusSign = minus;
+  EXPECT_EQ(ReadNumber(minus + "10", swedish), -10);
+  EXPECT_EQ(ReadNumber("10" + minus, swedish), -10);
+  EXPECT_EQ(ReadNumber("1e" + minus + "3", swedish), 0.001);
+  EXPECT_EQ(ReadNumber("-10", swedish), -10);  // the keyboard's minus reads everywhere
 }
 
 TEST(ReadNumber, ReadsBackEveryTextFormItWrites) {

@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Display", -1234.5, "1,234.50 -"}},
         ConventionCase{
             "IndianGrouping", WithGrouping({3, 2}), {"Display", 1234567, "12,34,567.00"}},
+        // The currency text groups by thousands whatever the region's grouping.
+        ConventionCase{"IndianGroupingCurrency",
+                       WithGrouping({3, 2}),
+                       {"Currency", 1234567, "￥1,234,567.00"}},
         ConventionCase{"FirstGroupOnly", WithGrouping({3, 0}), {"Display", 1234567, "1234,567.00"}},
         ConventionCase{"NoGrouping", WithGrouping({}), {"Display", 1234567, "1234567.00"}},
         ConventionCase{"NoLeadingZero", WithoutLeadingZero(), {"Display", 0.5, ".50"}}),

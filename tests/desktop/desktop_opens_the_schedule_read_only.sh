@@ -10,6 +10,8 @@ hand_over=$1
 export LC_ALL=C.UTF-8
 # shellcheck source=scripts/virtual_display.sh
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
+# shellcheck source=scripts/ordinary_user.sh
+source "$(dirname "$0")/../../scripts/ordinary_user.sh"
 work=$(mktemp -d)
 folder=
 cleanup() {

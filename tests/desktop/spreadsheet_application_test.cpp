@@ -136,18 +136,22 @@ void SpreadsheetApplicationTest::handedOverFileAndItsFolderAreReadOnly() {
 
 void SpreadsheetApplicationTest::desktopIsFoundWhereItOpensWorkbooks_data() {
   QTest::addColumn<QByteArray>("typesOpened");
+  QTest::addColumn<bool>("xdgOpen");
   QTest::addColumn<bool>("found");
   const QByteArray sheet = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
-  QTest::newRow("workbooks") << sheet << true;
-  QTest::newRow("other files") << QByteArray("text/plain") << false;
+  QTest::newRow("workbooks") << sheet << true << true;
+  QTest::newRow("other files") << QByteArray("text/plain") << true << false;
+  // Nothing could start the application the desktop names.
+  QTest::newRow("workbooks without xdg-open") << sheet << false << false;
 }
 
 void SpreadsheetApplicationTest::desktopIsFoundWhereItOpensWorkbooks() {
   QFETCH(QByteArray, typesOpened);
+  QFETCH(bool, xdgOpen);
   QFETCH(bool, found);
   AddProgram("xdg-mime", "for t in " + typesOpened +
                              "; do [ \"$3\" = \"$t\" ] && echo calc.desktop; done; exit 0\n");
-  AddProgram("xdg-open", "exit 0\n");
+  if (xdgOpen) AddProgram("xdg-open", "exit 0\n");
   const auto program = desktop::SpreadsheetApplication(log_).FindProgram();
   QCOMPARE(program.has_value(), found);
   if (!found) return;

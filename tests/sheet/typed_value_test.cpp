@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace sheet {
 namespace {
 
@@ -33,6 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"5￥", std::string("5￥"), false},
                     TypedCase{"a￥5", std::string("a￥5"), false},
                     TypedCase{"=1+1", std::string("=1+1"), false}));
+
+TEST(TypedTexts, FollowTheRegionalMinusSign) {
+  const std::string minus = "\xE2\x88\x92";  // U+2212, as in Swedish
+  calc::NumberConventions swedish;
+  swedish.minusSign = minus;
+  const auto typed = ReadTyped(minus + "￥5.00", swedish);
+  EXPECT_EQ(typed.value, CellValue{-5.0});
+  EXPECT_TRUE(typed.isCurrency);
+}
 
 TEST(TypedTexts, FollowTheRegionalSeparators) {
   calc::NumberConventions german;

@@ -11,6 +11,13 @@ from openpyxl.chart.chartspace import ChartSpace
 from openpyxl.xml.functions import fromstring
 
 
+# Where a file places a chart: by the cells under its corners, in EMU (12700 to the point). A cell of
+# a sheet without widths and heights of its own is 64 by 20 pixels, 9525 EMU to the pixel.
+EMU_PER_POINT = 12700
+COLUMN_EMU = 64 * 9525
+ROW_EMU = 20 * 9525
+
+
 def text_of(title):
     return "".join(run.t for paragraph in title.tx.rich.p for run in paragraph.r or [])
 
@@ -52,6 +59,15 @@ class Chart(unittest.TestCase):
         first = self.book.worksheets[0]
         names = [first[s.tx.strRef.f.split("!")[1].replace("$", "")].value for s in chart.series]
         self.assertEqual(names, ["利息", "本金"])
+
+    def test_drawn_432_by_288_points_at_the_top_left(self):
+        sheet = self.book.worksheets[1]
+        self.assertEqual((len(sheet.column_dimensions), len(sheet.row_dimensions)), (0, 0))
+        start, end = self.charts[0].anchor._from, self.charts[0].anchor.to
+        self.assertEqual((start.col, start.colOff, start.row, start.rowOff), (0, 0, 0, 0))
+        width = end.col * COLUMN_EMU + end.colOff
+        height = end.row * ROW_EMU + end.rowOff
+        self.assertEqual((width / EMU_PER_POINT, height / EMU_PER_POINT), (432, 288))
 
     def test_title_axis_titles_and_legend(self):
         chart = self.charts[0]

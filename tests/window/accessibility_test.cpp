@@ -59,6 +59,8 @@ void AccessibilityTest::fieldsAreNamedAfterTheirLabels() {
   if (!qobject_cast<QComboBox*>(field)) QCOMPARE(accessible->text(QAccessible::Name), name);
   // The label is tied to its field, so a reader that follows the relation finds it too.
   QAccessibleInterface* labelling = QAccessible::queryAccessibleInterface(c.Find(label));
+  QVERIFY(labelling);
+  QCOMPARE(labelling->role(), QAccessible::StaticText);  // only the title line is status text
   bool labelled = false;
   for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
     labelled = labelled || other == labelling;

@@ -2,36 +2,16 @@
 // constant memory, where every merge lies in one row) or keeps them all until the end.
 #include "sheet/xlsx/xlsx_writer.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "support/recording_log.h"
+#include "written_package.h"
 
 namespace sheet::xlsx {
 namespace {
-
-// The text of a part of the package, as Python's zip reader gives it.
-std::string ReadPart(const std::filesystem::path& file, const char* part) {
-  const std::string command =
-      "/usr/bin/python3 -c 'import sys, zipfile; "
-      "sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2])"
-      ".decode())' '" +
-      file.string() + "' '" + part + "'";
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      text.append(buffer, read);
-    }
-    pclose(pipe);
-  }
-  return text;
-}
 
 struct MergeCase {
   const char* name;
@@ -41,12 +21,7 @@ struct MergeCase {
 
 void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 
-class RowOrder : public testing::TestWithParam<MergeCase> {
- protected:
-  void TearDown() override { std::filesystem::remove(file); }
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("loan-test-rows-" + std::to_string(::getpid()) + ".xlsx");
-};
+class RowOrder : public WrittenPackage<MergeCase> {};
 
 TEST_P(RowOrder, EveryCellAndMergeReachesTheFile) {
   WorkbookData book;

@@ -49,6 +49,8 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # What the program writes beside itself goes with it, and so does the maker's key once it holds
 # nothing of another program. CPack hands these to the installer's script through a file of its
 # own, which takes one level of backslashes.
+set(maker_key "Software\\\\${CPACK_PACKAGE_VENDOR}")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "Delete \"$INSTDIR\\\\使用说明.txt\"
-  DeleteRegKey /ifempty SHCTX \"Software\\\\${CPACK_PACKAGE_VENDOR}\"")
+    "Delete '$INSTDIR\\\\使用说明.txt'
+  DeleteRegKey SHCTX '${maker_key}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX '${maker_key}'")

@@ -13,10 +13,16 @@ int wmain(int argc, wchar_t* argv[]) {
   const std::filesystem::path given = argv[1];
   std::error_code error;
   if (std::filesystem::is_regular_file(given, error)) {
-    std::filesystem::copy_file(given, record.parent_path() / given.filename(),
-                               std::filesystem::copy_options::overwrite_existing, error);
+    // The copy is the test's to remove, though the file handed over is read-only.
+    const auto copy = record.parent_path() / given.filename();
+    std::filesystem::copy_file(given, copy, std::filesystem::copy_options::overwrite_existing,
+                               error);
     if (error) return 1;
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, error);
   }
-  std::ofstream(record, std::ios::app) << given.u8string().c_str() << '\n';
+  const std::u8string text = given.u8string();
+  std::ofstream(record, std::ios::app | std::ios::binary)
+      << std::string(text.begin(), text.end()) << '\n';
   return 0;
 }

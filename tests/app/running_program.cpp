@@ -83,6 +83,17 @@ bool RunningProgram::Ended(std::chrono::seconds wait, DWORD* code) const {
 }
 
 void ClickAt(HWND window, int x, int y) {
+  // The window may still be moving into its place when it first shows: it is clicked once it has
+  // stood still for a while.
+  RECT before{};
+  GetWindowRect(window, &before);
+  for (int look = 0; look < 20; ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    RECT now{};
+    GetWindowRect(window, &now);
+    if (EqualRect(&now, &before)) break;
+    before = now;
+  }
   const int dpi = static_cast<int>(GetDpiForWindow(window));
   POINT point{MulDiv(x, dpi, 96), MulDiv(y, dpi, 96)};
   ClientToScreen(window, &point);

@@ -17,7 +17,6 @@
 #include "excel_test_fixture.h"
 #include "fake_excel_classes.h"
 #include "running_program.h"
-#include "sheet/excel/com_handles.h"
 
 namespace {
 
@@ -29,10 +28,12 @@ constexpr int kButtonY = 144;
 constexpr const wchar_t* kCaption = L"Varnelo--按揭贷款计算-";
 constexpr const wchar_t* kNoticeTitle = L"Varnelo提示";
 constexpr const char* kMakerAddress = "https://www.varnelo.example/";
+// The file type the opener stand-in serves.
+constexpr const wchar_t* kFileType = L"LoanTest.Workbook";
 
 std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
   return wide;
@@ -91,27 +92,53 @@ class RegionalSetting {
 class Openers {
  public:
   explicit Openers(bool xlsx) {
-    std::filesystem::remove_all(folder);
+    ForgetEarlierRuns();
+    RemoveAll();
     std::filesystem::create_directories(folder);
     SetEnvironmentVariableW(L"LOAN_TEST_OPENED", folder.c_str());
-    const std::wstring command =
-        L"\"" + ProgramFolder() + L"fake_opener.exe\" \"%1\"";
+    const std::wstring command = L"\"" + ProgramFolder() + L"fake_opener.exe\" \"%1\"";
     classes_.Set(L"https", L"\\shell\\open\\command", command);
     if (xlsx) {
-      classes_.Set(L".xlsx", L"", L"LoanTest.Workbook");
-      classes_.Set(L"LoanTest.Workbook", L"\\shell\\open\\command", command);
+      classes_.Set(L".xlsx", L"", kFileType);
+      classes_.Set(kFileType, L"\\shell\\open\\command", command);
     }
   }
-  ~Openers() { std::filesystem::remove_all(folder); }
+  ~Openers() { RemoveAll(); }
   Openers(const Openers&) = delete;
   Openers& operator=(const Openers&) = delete;
 
   std::string Opened() const { return Contents(folder / L"opened.txt"); }
 
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / L"loan-test-opened";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"loan-test-opened";
 
  private:
+  // A run that ended half-way may have left the file type it made, which would pass for one of
+  // the desktop's.
+  static void ForgetEarlierRuns() {
+    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_CLASSES_ROOT}) {
+      const std::wstring classes = root == HKEY_CURRENT_USER ? L"Software\\Classes\\" : L"";
+      wchar_t type[64] = {};
+      DWORD size = sizeof type;
+      const std::wstring extension = classes + L".xlsx";
+      if (RegGetValueW(root, extension.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, type, &size) ==
+              ERROR_SUCCESS &&
+          std::wstring(type) == kFileType) {
+        RegDeleteTreeW(root, extension.c_str());
+      }
+      RegDeleteTreeW(root, (classes + kFileType).c_str());
+    }
+  }
+
+  // What an earlier run left too, read-only or not.
+  void RemoveAll() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+      std::filesystem::permissions(entry, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add, ignored);
+    }
+    std::filesystem::remove_all(folder, ignored);
+  }
+
   ClassRegistration classes_;
 };
 
@@ -171,16 +198,16 @@ TEST(WindowsProgram, WithoutASpreadsheetApplicationTheNoticeComesBeforeTheWindow
 
 struct Desktop {
   const char* name;
-  const wchar_t* decimal;
-  const wchar_t* thousand;
+  const char* decimal;
+  const char* thousand;
 };
 
 class ExcelOnTheDesktop : public sheet::excel::ExcelTest,
                           public testing::WithParamInterface<Desktop> {};
 
 TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
-  const RegionalSetting decimal(L"sDecimal", GetParam().decimal);
-  const RegionalSetting thousand(L"sThousand", GetParam().thousand);
+  const RegionalSetting decimal(L"sDecimal", Wide(GetParam().decimal));
+  const RegionalSetting thousand(L"sThousand", Wide(GetParam().thousand));
   const Openers openers(false);
   FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
   ASSERT_TRUE(excel.Running());
@@ -201,8 +228,8 @@ TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
   EXPECT_EQ(openers.Opened(), std::string(kMakerAddress) + "\n");
 
   // The window's figures as the desktop writes them, and the schedule they give.
-  conventions.decimalPoint = sheet::excel::Utf8(GetParam().decimal, -1);
-  conventions.groupSeparator = sheet::excel::Utf8(GetParam().thousand, -1);
+  conventions.decimalPoint = GetParam().decimal;
+  conventions.groupSeparator = GetParam().thousand;
   if (conventions.decimalPoint == ",") {
     window.rate = "0,3675";
     window.payment = "8.533,73";
@@ -217,8 +244,8 @@ TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsProgram, ExcelOnTheDesktop,
-                         testing::Values(Desktop{"Chinese", L".", L","},
-                                         Desktop{"CommaDecimal", L",", L"."}),
+                         testing::Values(Desktop{"Chinese", ".", ","},
+                                         Desktop{"CommaDecimal", ",", "."}),
                          [](const testing::TestParamInfo<Desktop>& desktop) {
                            return desktop.param.name;
                          });
@@ -226,8 +253,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsProgram, ExcelOnTheDesktop,
 // Where LOAN_TEST_WORKBOOK names, the workbook handed over is kept for readers we did not write.
 TEST(WindowsProgram, ExcelThatFailsLeavesTheScheduleToTheProgramOfTheFileType) {
   ClassRegistration broken;
-  broken.Server(kBrokenExcelClsid, ProgramFolder() + L"fake_excel_server.exe",
-                kFailToStart);
+  broken.Server(kBrokenExcelClsid, ProgramFolder() + L"fake_excel_server.exe", kFailToStart);
   broken.ProgramName(L"Excel.Application", kBrokenExcelClsid);
   const Openers openers(true);
   RunningProgram program(CalculatorProgram());
@@ -237,8 +263,8 @@ TEST(WindowsProgram, ExcelThatFailsLeavesTheScheduleToTheProgramOfTheFileType) {
 
   ClickAt(calculator, kButtonX, kButtonY);
   const auto handed = openers.folder / L"RepaymentSchedule.xlsx";
-  ASSERT_TRUE(WaitFor([&] { return openers.Opened().find(".xlsx") != std::string::npos; },
-                      seconds(60)))
+  ASSERT_TRUE(
+      WaitFor([&] { return openers.Opened().find(".xlsx") != std::string::npos; }, seconds(60)))
       << openers.Opened();
   EXPECT_EQ(Contents(handed).substr(0, 2), "PK");
   EXPECT_EQ(openers.Opened().find(kMakerAddress), 0u) << "the web page opens first";

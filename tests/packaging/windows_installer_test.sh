@@ -26,8 +26,13 @@ registry_value() {
   "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
 }
 
-rm -rf "$unix_folder"
-"$wine" "$installer" /S "/D=$folder"
+# A clean machine: nothing left of an earlier run, which the installer would offer to uninstall.
+"$wine" reg delete "$uninstall_key" /f >/dev/null 2>&1
+"$wine" reg delete "$maker_key" /f >/dev/null 2>&1
+rm -rf "$unix_folder" "$start_menu"
+# The folder follows /D= unquoted, blanks and all, as the last of the command line, which only a
+# command line of its own can give: Wine quotes each argument that has blanks.
+"$wine" cmd /c "Z:${installer//\//\\} /S /D=$folder"
 "$WINESERVER" -w
 
 for file in loan-calculator.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \

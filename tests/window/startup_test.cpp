@@ -155,6 +155,9 @@ void StartupTest::aboutTextIsOurs() {
 }
 
 void StartupTest::notesAreEncodedForTheLocale() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows writes the notes in its ANSI code page, which the program's own test checks");
+#endif
   QCOMPARE(desktop::EncodeAs("使用说明\r\n", "GB18030"),
            QByteArray("\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7\r\n"));
   QCOMPARE(desktop::EncodeAs("使用说明", "UTF-8"), QString("使用说明").toUtf8());

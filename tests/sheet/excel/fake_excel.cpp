@@ -33,11 +33,11 @@ bool WriteKey(HKEY root, const std::wstring& key, const std::wstring& value) {
   return written;
 }
 
-// The default value of a classes key as everyone sees it.
-std::wstring ClassesValue(const std::wstring& key) {
+// The default value of a key, empty where there is none.
+std::wstring DefaultValue(HKEY root, const std::wstring& key) {
   wchar_t value[1024] = {};
   DWORD size = sizeof value;
-  if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+  if (RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
       ERROR_SUCCESS) {
     return {};
   }
@@ -69,26 +69,39 @@ VARIANT LongValue(long number) {
 }  // namespace
 
 ClassRegistration::~ClassRegistration() {
-  for (auto it = written_.rbegin(); it != written_.rend(); ++it) {
-    RegDeleteTreeW(it->first, it->second.c_str());
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
+}
+
+void ClassRegistration::Write(HKEY root, const std::wstring& owner, const std::wstring& key,
+                              const std::wstring& value) {
+  HKEY existing = nullptr;
+  const bool ownerExisted =
+      RegOpenKeyExW(root, owner.c_str(), 0, KEY_READ, &existing) == ERROR_SUCCESS;
+  if (existing) RegCloseKey(existing);
+  const std::wstring old = DefaultValue(root, owner + key);
+  if (!WriteKey(root, owner + key, value)) return;
+  // A key that was there before, as the user's own or the system's, gets its old value back.
+  if (!ownerExisted) {
+    undo_.push_back([root, owner] { RegDeleteTreeW(root, owner.c_str()); });
+  } else if (old.empty()) {
+    undo_.push_back([root, full = owner + key] { RegDeleteTreeW(root, full.c_str()); });
+  } else {
+    undo_.push_back([root, full = owner + key, old] { WriteKey(root, full, old); });
   }
 }
 
 void ClassRegistration::Set(const std::wstring& owner, const std::wstring& key,
-                              const std::wstring& value) {
-  const std::wstring user = L"Software\\Classes\\";
-  if (WriteKey(HKEY_CURRENT_USER, user + owner + key, value)) {
-    written_.emplace_back(HKEY_CURRENT_USER, user + owner);
-  }
-  if (ClassesValue(owner + key) != value && WriteKey(HKEY_CLASSES_ROOT, owner + key, value)) {
-    written_.emplace_back(HKEY_CLASSES_ROOT, owner);
+                            const std::wstring& value) {
+  Write(HKEY_CURRENT_USER, L"Software\\Classes\\" + owner, key, value);
+  if (DefaultValue(HKEY_CLASSES_ROOT, owner + key) != value) {
+    Write(HKEY_CLASSES_ROOT, owner, key, value);
   }
 }
 
 void ClassRegistration::Server(const CLSID& clsid, const std::wstring& program,
                                const std::wstring& switches) {
   Set(L"CLSID\\" + ClsidText(clsid), L"\\LocalServer32",
-        L"\"" + program + L"\"" + (switches.empty() ? L"" : L" " + switches));
+      L"\"" + program + L"\"" + (switches.empty() ? L"" : L" " + switches));
 }
 
 void ClassRegistration::ProgramName(const std::wstring& progId, const CLSID& clsid) {

@@ -7,6 +7,7 @@
 
 #include <oaidl.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +15,10 @@
 #include "fake_excel_language.h"
 #include "fake_excel_record.h"
 
-// What the registry is told for the time of a test, and taken away afterwards. The user's own
-// classes come first, so that a real Excel on the machine stays untouched; Wine reads classes
-// from the machine's registry only, where they are written when the user's are not seen.
+// What the registry is told for the time of a test, and taken away afterwards: a key made goes, a
+// value changed gets its old value back. The user's own classes come first, so that a real Excel
+// on the machine stays untouched; Wine reads classes from the machine's registry only, where they
+// are written when the user's are not seen.
 class ClassRegistration {
  public:
   ClassRegistration() = default;
@@ -29,12 +31,14 @@ class ClassRegistration {
   // The program name, leading to the class.
   void ProgramName(const std::wstring& progId, const CLSID& clsid);
   // The default value of `owner` followed by `key` ("" for the owner itself), as a file type or
-  // its command; `owner` goes again afterwards.
+  // its command.
   void Set(const std::wstring& owner, const std::wstring& key, const std::wstring& value);
 
  private:
+  void Write(HKEY root, const std::wstring& owner, const std::wstring& key,
+             const std::wstring& value);
 
-  std::vector<std::pair<HKEY, std::wstring>> written_;  // keys to delete, in order
+  std::vector<std::function<void()>> undo_;  // in the order the changes were made
 };
 
 // The folder of this test program, where the stand-in's program is built beside it.

@@ -32,7 +32,7 @@ std::optional<std::chrono::milliseconds> BusyRetry::NextPause() {
 bool BusyRetry::Exhausted() const { return allWaited_ >= limits_.inAll; }
 
 bool BusyRetry::GiveUpWaiting(std::chrono::milliseconds waited) {
-  if (waited < limits_.perCall - callWaited_) return false;
+  if (waited < limits_.perCall) return false;
   if (waited > callUnanswered_) {
     allWaited_ += waited - callUnanswered_;
     callUnanswered_ = waited;

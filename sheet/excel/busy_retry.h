@@ -28,9 +28,9 @@ class BusyRetry {
   // Whether the whole allowance has run out: a refused call is then given up at once.
   bool Exhausted() const;
   // Whether a call that the application took and has left unanswered for `waited` (a dialog of
-  // its own holds it up) is given up: once it has waited out what is left of the call's
-  // allowance. The time given up on counts against the whole allowance, once however often it
-  // is asked about.
+  // its own holds it up) is given up: once it has waited as long as a call may, whatever its
+  // refusals before cost. The time given up on counts against the whole allowance, once however
+  // often it is asked about.
   bool GiveUpWaiting(std::chrono::milliseconds waited);
 
  private:

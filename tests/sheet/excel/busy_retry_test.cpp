@@ -36,9 +36,9 @@ TEST(BusyRetry, EachCallStartsAfreshUntilTheWholeAllowanceIsSpent) {
 }
 
 // A call that the application took and does not answer, asked about again and again while it
-// waits, is given up once it has waited out what is left of its own allowance, and counts
-// against the whole once.
-TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItsAllowanceIsWaitedOut) {
+// waits, is given up once it has waited as long as a call may, even after refusals that spent
+// the call's allowance, and counts against the whole once.
+TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItHasWaitedAsLongAsACallMay) {
   BusyRetry retry({milliseconds(1000), milliseconds(2500)});
   retry.StartCall();
   EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
@@ -48,12 +48,10 @@ TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItsAllowanceIsWaitedOut) {
   EXPECT_FALSE(retry.Exhausted());
 
   retry.StartCall();
-  EXPECT_EQ(retry.NextPause(), milliseconds(100));
-  EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(899)));
-  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(900)));
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400, 300}));
   EXPECT_FALSE(retry.Exhausted());
-  retry.StartCall();
-  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 150}));
+  EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
   EXPECT_TRUE(retry.Exhausted());
 }
 

@@ -76,6 +76,7 @@ bool TurnAwayAsBusy(FakeExcelState& state) {
 // has it under control.
 FakeAutomationObject::~FakeAutomationObject() {
   state_.alive.erase(this);
+  if (dropped_) --state_.dropped;
   if (givenToProgram_ && --state_.record.liveObjects == 0) {
     state_.record.leftOpen = state_.userControl && !state_.record.quit;
   }
@@ -84,6 +85,8 @@ FakeAutomationObject::~FakeAutomationObject() {
 void FakeAutomationObject::Disown() {
   if (!std::exchange(givenToProgram_, false)) return;
   --state_.record.liveObjects;
+  dropped_ = true;
+  ++state_.dropped;
 }
 
 STDMETHODIMP FakeAutomationObject::QueryInterface(REFIID iid, void** out) {

@@ -44,6 +44,8 @@ struct FakeExcelState {
   bool userControl = false;
   std::set<IDispatch*> alive;  // the objects of the process, the control's included
   long objectsMade = 0;
+  // Of those alive, the ones in answers whose callers gave up on them: no one lets go of them.
+  long dropped = 0;
   DWORD lastCall = 0;       // when a call last came, in ticks
   HANDLE client = nullptr;  // the process whose end ends the server
 };
@@ -132,6 +134,7 @@ class FakeAutomationObject : public IDispatch {
   std::map<DISPID, Member> members_;  // by the numbers of their names
   std::string path_;
   bool givenToProgram_;
+  bool dropped_ = false;
   ULONG references_ = 0;
 };
 

@@ -1,7 +1,7 @@
 // The stand-in for Excel as a program of its own, started by COM as a local server, as Excel is:
 // calls to it are marshalled between processes, and pass its message filter. It serves the
-// application and the control, and ends when the last of its objects is let go, when the test's
-// process ends, or after a minute without a call.
+// application and the control, and ends when the last of its objects is let go (but those that
+// no one will), when the test's process ends, or after a minute without a call.
 #include <windows.h>
 
 #include <objbase.h>
@@ -61,7 +61,9 @@ bool Asked(const wchar_t* flag) {
 }
 
 bool TimeToEnd(const FakeExcelState& state) {
-  if (state.objectsMade > 0 && state.alive.empty()) return true;
+  if (state.objectsMade > 0 && state.alive.size() == static_cast<std::size_t>(state.dropped)) {
+    return true;
+  }
   if (GetTickCount() - state.lastCall > kIdleLimit) return true;
   return ClientEnded(state);
 }

@@ -43,7 +43,7 @@ HRESULT CallOutcome(HRESULT invoked, EXCEPINFO& exception);
 // Calls a member of an automation object by its name, looked up at run time. The names, the
 // texts passed and the numbers in them are in US English, the language-independent form of
 // Excel's object model, whatever the user's language. A call refused as busy is tried again
-// while the conversation's patience lasts.
+// while the conversation's patience lasts; Excel's own code tells, and goes to the log.
 class DispatchCall {
  public:
   DispatchCall(Conversation& conversation, IDispatch* object, const wchar_t* member)

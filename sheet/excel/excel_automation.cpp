@@ -306,7 +306,7 @@ class Application final : public XlApplication {
     session_->FlushAll();
     return !session_->conversation->refusedFirstCells;
   }
-  bool Quit() override { return session_->Change(application_.get(), L"Quit").Get().has_value(); }
+  bool Quit() override { return session_->Call(application_.get(), L"Quit").Get().has_value(); }
 
  private:
   bool Set(const wchar_t* member, bool on) {

@@ -12,10 +12,9 @@ void CALLBACK Beat(PVOID thread, BOOLEAN) {
 
 }  // namespace
 
-MessageHeartbeat::MessageHeartbeat() : thread_(GetCurrentThreadId()) {
-  if (!CreateTimerQueueTimer(&timer_, nullptr, Beat,
-                             reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(thread_)), kBeat, kBeat,
-                             WT_EXECUTEDEFAULT)) {
+MessageHeartbeat::MessageHeartbeat() {
+  const auto thread = reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(GetCurrentThreadId()));
+  if (!CreateTimerQueueTimer(&timer_, nullptr, Beat, thread, kBeat, kBeat, WT_EXECUTEDEFAULT)) {
     timer_ = nullptr;
   }
 }

@@ -15,7 +15,6 @@ class MessageHeartbeat {
   MessageHeartbeat& operator=(const MessageHeartbeat&) = delete;
 
  private:
-  DWORD thread_;
   HANDLE timer_ = nullptr;
 };
 

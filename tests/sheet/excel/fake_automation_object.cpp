@@ -53,14 +53,6 @@ std::optional<long> ArgumentWhole(const VARIANT* argument) {
   return converted.lVal;
 }
 
-FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string path,
-                                           bool givenToProgram)
-    : state_(state), path_(std::move(path)), givenToProgram_(givenToProgram) {
-  state_.alive.insert(this);
-  ++state_.objectsMade;
-  if (givenToProgram_) ++state_.record.liveObjects;
-}
-
 bool TurnAwayAsBusy(FakeExcelState& state) {
   if (state.busyAfter > 0) {
     --state.busyAfter;
@@ -70,6 +62,14 @@ bool TurnAwayAsBusy(FakeExcelState& state) {
   --state.busyCalls;
   ++state.record.refusedAsBusy;
   return true;
+}
+
+FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string path,
+                                           bool givenToProgram)
+    : state_(state), path_(std::move(path)), givenToProgram_(givenToProgram) {
+  state_.alive.insert(this);
+  ++state_.objectsMade;
+  if (givenToProgram_) ++state_.record.liveObjects;
 }
 
 // Once the program lets go of the last of its objects, Excel stays open only where the user

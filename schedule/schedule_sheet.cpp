@@ -54,21 +54,19 @@ std::string InterestAndPrincipalAddress(int months) {
   return address;
 }
 
-ScheduleSheet::ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,
+ScheduleSheet::ScheduleSheet(sheet::XlWorksheet& worksheet, ScheduleWindow& window,
                              const calc::NumberConventions& conventions, sheet::ReasonLog& log)
     : worksheet_(worksheet), window_(window), conventions_(conventions), log_(log) {}
 
 void ScheduleSheet::Write(int row, int column, const sheet::CellValue& value) {
-  if (worksheet_) worksheet_->SetCells(row, column, value);
+  worksheet_.SetCells(row, column, value);
 }
 
 void ScheduleSheet::WriteNumber(int row, int column, std::optional<double> value,
                                 const char* missing) {
   if (value) return Write(row, column, *value);
-  if (worksheet_) {
-    log_.Note("Schedule: " + sheet::AddressOf({row, column, row, column}) +
-              " is left out: " + missing);
-  }
+  log_.Note("Schedule: " + sheet::AddressOf({row, column, row, column}) +
+            " is left out: " + missing);
 }
 
 void ScheduleSheet::WriteCurrency(int row, int column, std::optional<double> value,
@@ -79,22 +77,20 @@ void ScheduleSheet::WriteCurrency(int row, int column, std::optional<double> val
 
 std::optional<double> ScheduleSheet::FieldNumber(const std::string& text, const char* field) {
   const auto number = calc::ReadNumber(text, conventions_);
-  if (!number && worksheet_) {
+  if (!number) {
     log_.Note("Schedule: the " + std::string(field) + " \"" + text + "\" is not a number");
   }
   return number;
 }
 
 std::optional<double> ScheduleSheet::Read(int row, int column) {
-  if (!worksheet_) return std::nullopt;
-  const auto value = worksheet_->Cells(row, column);
+  const auto value = worksheet_.Cells(row, column);
   return value ? sheet::NumericValue(*value) : std::nullopt;
 }
 
 void ScheduleSheet::MergeTitleAndSummaryCells() {
-  if (!worksheet_) return;
   for (const char* address : kMergedRanges) {
-    const auto range = worksheet_->Range(address);
+    const auto range = worksheet_.Range(address);
     if (!range) continue;
     range->SetWrapText(false);
     range->SetOrientation(0);
@@ -131,16 +127,14 @@ void ScheduleSheet::WriteHeadings() {
 }
 
 void ScheduleSheet::SetColumnWidths() {
-  if (!worksheet_) return;
   for (const auto& [address, width] : kColumnWidths) {
-    if (const auto columns = worksheet_->Columns(address)) columns->SetColumnWidth(width);
+    if (const auto columns = worksheet_.Columns(address)) columns->SetColumnWidth(width);
   }
 }
 
 void ScheduleSheet::SetCurrencyColumns() {
-  if (!worksheet_) return;
   for (const char* address : kCurrencyColumns) {
-    if (const auto columns = worksheet_->Columns(address)) {
+    if (const auto columns = worksheet_.Columns(address)) {
       columns->SetNumberFormatLocal(kCurrencyFormat);
     }
   }
@@ -203,8 +197,7 @@ void ScheduleSheet::WriteClosingLines(int months) {
 }
 
 void ScheduleSheet::SetTitleFont() {
-  if (!worksheet_) return;
-  const auto range = worksheet_->Range("A1:K1");
+  const auto range = worksheet_.Range("A1:K1");
   const auto characters = range ? range->Characters(1, 60) : nullptr;
   const auto font = characters ? characters->Font() : nullptr;
   if (!font) return;

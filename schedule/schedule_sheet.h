@@ -19,7 +19,7 @@ std::string InterestAndPrincipalAddress(int months);
 
 class ScheduleSheet {
  public:
-  ScheduleSheet(sheet::XlWorksheet* worksheet, ScheduleWindow& window,
+  ScheduleSheet(sheet::XlWorksheet& worksheet, ScheduleWindow& window,
                 const calc::NumberConventions& conventions, sheet::ReasonLog& log);
 
   void MergeTitleAndSummaryCells();
@@ -42,7 +42,7 @@ class ScheduleSheet {
   std::optional<double> Read(int row, int column);
   void WriteMonth(int row, int k);
 
-  sheet::XlWorksheet* worksheet_;
+  sheet::XlWorksheet& worksheet_;
   ScheduleWindow& window_;
   const calc::NumberConventions& conventions_;
   sheet::ReasonLog& log_;

@@ -12,13 +12,25 @@ bool FirstAvailableAutomation::CanCreateApplication() {
   return false;
 }
 
+std::unique_ptr<XlApplication> FirstAvailableAutomation::CreateApplication() {
+  return CreateFrom(0);
+}
+
+std::unique_ptr<XlApplication> FirstAvailableAutomation::CreateNextApplication() {
+  return CreateFrom(next_);
+}
+
 // An application that is registered can still fail to start (a broken installation, a refused
 // licence, removed since the probe); the next one is then as good as it would have been.
-std::unique_ptr<XlApplication> FirstAvailableAutomation::CreateApplication() {
-  for (auto* choice : choices_) {
-    if (!choice->CanCreateApplication()) continue;
-    if (auto application = choice->CreateApplication()) return application;
+std::unique_ptr<XlApplication> FirstAvailableAutomation::CreateFrom(std::size_t first) {
+  for (std::size_t i = first; i < choices_.size(); ++i) {
+    if (!choices_[i]->CanCreateApplication()) continue;
+    if (auto application = choices_[i]->CreateApplication()) {
+      next_ = i + 1;
+      return application;
+    }
   }
+  next_ = choices_.size();
   return nullptr;
 }
 

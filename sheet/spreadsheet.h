@@ -125,6 +125,12 @@ class XlApplication {
   // True shows the application with its workbooks; they stay open for the user afterwards.
   virtual bool SetVisible(bool visible) = 0;
   virtual std::unique_ptr<XlWorkbooks> Workbooks() = 0;
+  // Whether the application took the cells written into its workbooks, once what waits to be
+  // sent has gone: false where it took none of the first cells of a new workbook, as an
+  // application that starts but cannot work does.
+  virtual bool Works() = 0;
+  // Ends the application, its workbooks unsaved and unshown, where it still answers.
+  virtual bool Quit() = 0;
 };
 
 // Creates application objects: a new instance, not yet visible, or none where no spreadsheet
@@ -135,6 +141,9 @@ class XlAutomation {
   // Whether an application is there to be created, asked without starting anything.
   virtual bool CanCreateApplication() = 0;
   virtual std::unique_ptr<XlApplication> CreateApplication() = 0;
+  // In place of the application created last, which could not work: one of the next kind, where
+  // there are several to choose from.
+  virtual std::unique_ptr<XlApplication> CreateNextApplication() { return nullptr; }
 };
 
 // Whether a spreadsheet application can be created; asking starts none.

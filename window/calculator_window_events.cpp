@@ -9,6 +9,7 @@
 #include "calc/number_reading.h"
 #include "schedule/generate_schedule.h"
 #include "window/calculator_window.h"
+#include "window/desktop_services.h"
 #include "window/figure_field.h"
 #include "window/schedule_fields.h"
 
@@ -41,11 +42,16 @@ void CalculatorWindow::OnTermChosen() { OnRecalculateClicked(); }
 
 void CalculatorWindow::OnRecalculateClicked() { Recalculate(); }
 
+// Steps that fail while the workbook still reaches the user pass without a word; a press that
+// reaches nobody says so, its reasons in the log.
 void CalculatorWindow::OnScheduleClicked() {
   ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
+  const auto outcome = schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
   QApplication::restoreOverrideCursor();
+  if (outcome == schedule::ScheduleOutcome::kShownNowhere) {
+    desktop_.ShowNotice(this, QStringLiteral("还款表未能打开。"));
+  }
 }
 
 // A schedule needs figures to be built from: the button acts only while all three read as numbers,

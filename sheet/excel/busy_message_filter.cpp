@@ -36,8 +36,10 @@ class BusyMessageFilter final : public IMessageFilter {
     const auto pause = conversation_->busy.NextPause();
     return pause ? static_cast<DWORD>(pause->count()) : kGiveUp;
   }
-  STDMETHODIMP_(DWORD) MessagePending(HTASK, DWORD, DWORD) override {
-    return PENDINGMSG_WAITDEFPROCESS;
+  STDMETHODIMP_(DWORD) MessagePending(HTASK, DWORD waited, DWORD) override {
+    return conversation_->busy.GiveUpWaiting(std::chrono::milliseconds(waited))
+               ? PENDINGMSG_CANCELCALL
+               : PENDINGMSG_WAITDEFPROCESS;
   }
 
  private:

@@ -15,6 +15,7 @@ BusyRetry::BusyRetry(BusyLimits limits) : limits_(limits), nextPause_(kFirstPaus
 
 void BusyRetry::StartCall() {
   callWaited_ = std::chrono::milliseconds{0};
+  callUnanswered_ = std::chrono::milliseconds{0};
   nextPause_ = kFirstPause;
 }
 
@@ -29,5 +30,14 @@ std::optional<std::chrono::milliseconds> BusyRetry::NextPause() {
 }
 
 bool BusyRetry::Exhausted() const { return allWaited_ >= limits_.inAll; }
+
+bool BusyRetry::GiveUpWaiting(std::chrono::milliseconds waited) {
+  if (waited < limits_.perCall) return false;
+  if (waited > callUnanswered_) {
+    allWaited_ += waited - callUnanswered_;
+    callUnanswered_ = waited;
+  }
+  return true;
+}
 
 }  // namespace sheet::excel

@@ -27,11 +27,17 @@ class BusyRetry {
   std::optional<std::chrono::milliseconds> NextPause();
   // Whether the whole allowance has run out: a refused call is then given up at once.
   bool Exhausted() const;
+  // Whether a call that the application took and has left unanswered for `waited` (a dialog of
+  // its own holds it up) is given up: once it has waited as long as a call may, whatever its
+  // refusals before cost. The time given up on counts against the whole allowance, once however
+  // often it is asked about.
+  bool GiveUpWaiting(std::chrono::milliseconds waited);
 
  private:
   BusyLimits limits_;
   std::chrono::milliseconds callWaited_{0};
   std::chrono::milliseconds allWaited_{0};
+  std::chrono::milliseconds callUnanswered_{0};  // of the call under way, counted in allWaited_
   std::chrono::milliseconds nextPause_;
 };
 

@@ -17,6 +17,12 @@ bool RefusedAsBusy(HRESULT outcome) {
          outcome == kExcelIgnoring;
 }
 
+HRESULT CallOutcome(HRESULT invoked, EXCEPINFO& exception) {
+  if (invoked != DISP_E_EXCEPTION) return invoked;
+  if (const auto fillIn = std::exchange(exception.pfnDeferredFillIn, nullptr)) fillIn(&exception);
+  return exception.scode != 0 ? exception.scode : invoked;
+}
+
 namespace {
 
 // The locale of every call: Excel reads the texts it is given, and the names of members, by it.
@@ -37,8 +43,10 @@ HRESULT WhileBusy(Conversation& conversation, Call call) {
   }
 }
 
-std::string BusyNote(HRESULT outcome) {
-  return RefusedAsBusy(outcome) ? " (Excel stayed busy)" : "";
+std::string WhyNote(HRESULT outcome) {
+  if (RefusedAsBusy(outcome)) return " (Excel stayed busy)";
+  if (outcome == RPC_E_CALL_CANCELED) return " (Excel left it unanswered past its patience)";
+  return "";
 }
 
 // What Excel said of an exception it raised, when it said anything; the strings are freed.
@@ -98,7 +106,7 @@ bool DispatchCall::LookUp(std::vector<DISPID>& ids) {
   });
   if (FAILED(outcome)) {
     conversation_.log.Note("Excel: looking up " + Utf8(key.c_str(), static_cast<int>(key.size())) +
-                           " failed with " + HresultText(outcome) + BusyNote(outcome));
+                           " failed with " + HresultText(outcome) + WhyNote(outcome));
     return false;
   }
   conversation_.ids.emplace(std::move(key), ids);
@@ -129,8 +137,10 @@ std::optional<Variant> DispatchCall::Invoke(WORD flags, std::optional<Variant> a
   const HRESULT outcome = WhileBusy(conversation_, [&] {
     EXCEPINFO exception{};
     VariantClear(result.get());
-    const HRESULT tried = object_->Invoke(ids[0], IID_NULL, kUsEnglish, flags, &parameters,
-                                          assigned ? nullptr : result.get(), &exception, nullptr);
+    const HRESULT tried =
+        CallOutcome(object_->Invoke(ids[0], IID_NULL, kUsEnglish, flags, &parameters,
+                                    assigned ? nullptr : result.get(), &exception, nullptr),
+                    exception);
     said = ExceptionText(exception);
     return tried;
   });
@@ -138,7 +148,7 @@ std::optional<Variant> DispatchCall::Invoke(WORD flags, std::optional<Variant> a
     const std::wstring member(member_);
     conversation_.log.Note("Excel: " + Utf8(member.c_str(), static_cast<int>(member.size())) +
                            " failed with " + HresultText(outcome) +
-                           (said.empty() ? std::string() : " (" + said + ")") + BusyNote(outcome));
+                           (said.empty() ? std::string() : " (" + said + ")") + WhyNote(outcome));
     return std::nullopt;
   }
   return result;

@@ -24,6 +24,9 @@ struct Conversation {
   long calls = 0;
   BusyRetry busy;
   ReasonLog& log;
+  // Set where the application took none of the first cells it was sent: an Excel that starts but
+  // cannot work.
+  bool refusedFirstCells = false;
 };
 
 // "0x800A03EC", as Windows writes an HRESULT.
@@ -33,10 +36,14 @@ std::string HresultText(HRESULT outcome);
 // succeed a little later.
 bool RefusedAsBusy(HRESULT outcome);
 
+// What failed a call: Excel raises its own errors as DISP_E_EXCEPTION with its code in the
+// exception's scode, which a deferred fill-in, where there is one, writes first.
+HRESULT CallOutcome(HRESULT invoked, EXCEPINFO& exception);
+
 // Calls a member of an automation object by its name, looked up at run time. The names, the
 // texts passed and the numbers in them are in US English, the language-independent form of
 // Excel's object model, whatever the user's language. A call refused as busy is tried again
-// while the conversation's patience lasts.
+// while the conversation's patience lasts; Excel's own code tells, and goes to the log.
 class DispatchCall {
  public:
   DispatchCall(Conversation& conversation, IDispatch* object, const wchar_t* member)

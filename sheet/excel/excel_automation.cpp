@@ -262,8 +262,13 @@ class Workbooks final : public XlWorkbooks {
  public:
   Workbooks(std::shared_ptr<Session> session, ComPtr<IDispatch> workbooks)
       : session_(std::move(session)), workbooks_(std::move(workbooks)) {}
+  // From the one-worksheet template: a plain Add follows the user's "sheets in a new workbook",
+  // which would leave empty sheets behind the chart.
   std::unique_ptr<XlWorkbook> Add() override {
-    auto workbook = session_->Change(workbooks_.get(), L"Add").GetObject();
+    constexpr long kWorksheetTemplate = -4167;  // xlWBATWorksheet
+    auto workbook = session_->Change(workbooks_.get(), L"Add")
+                        .Argument(LongVariant(kWorksheetTemplate))
+                        .GetObject();
     return workbook ? std::make_unique<Workbook>(session_, std::move(workbook)) : nullptr;
   }
 
@@ -276,15 +281,38 @@ class Application final : public XlApplication {
  public:
   Application(std::shared_ptr<Session> session, ComPtr<IDispatch> application)
       : session_(std::move(session)), application_(std::move(application)) {}
+  // No dialog may come up inside an Excel that nobody sees, where it would hold every call up;
+  // shown, Excel is the user's, asks before it loses work, and stays open after the program lets
+  // go of it.
   bool SetVisible(bool visible) override {
-    return session_->Change(application_.get(), L"Visible").Put(BoolVariant(visible));
+    if (!visible) {
+      const bool hidden = Set(L"Visible", false);
+      Set(L"DisplayAlerts", false);
+      return hidden;
+    }
+    Set(L"DisplayAlerts", true);
+    if (!Set(L"Visible", true)) {
+      Set(L"DisplayAlerts", false);
+      return false;
+    }
+    Set(L"UserControl", true);
+    return true;
   }
   std::unique_ptr<XlWorkbooks> Workbooks() override {
     auto workbooks = session_->Call(application_.get(), L"Workbooks").GetObject();
     return workbooks ? std::make_unique<excel::Workbooks>(session_, std::move(workbooks)) : nullptr;
   }
+  bool Works() override {
+    session_->FlushAll();
+    return !session_->conversation->refusedFirstCells;
+  }
+  bool Quit() override { return session_->Call(application_.get(), L"Quit").Get().has_value(); }
 
  private:
+  bool Set(const wchar_t* member, bool on) {
+    return session_->Change(application_.get(), member).Put(BoolVariant(on));
+  }
+
   std::shared_ptr<Session> session_;
   ComPtr<IDispatch> application_;
 };
@@ -326,6 +354,7 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
   }
   // Each application has the whole patience with a busy Excel to itself.
   conversation_->busy = BusyRetry(busy_);
+  conversation_->refusedFirstCells = false;
   auto session = std::make_shared<Session>();
   session->conversation = conversation_;
   session->conventions = conventions_;

@@ -19,7 +19,9 @@ struct Conversation;
 // a text that the program reads as a number with its own conventions goes as that number (a
 // currency text with a currency format), formats go in their language-independent form, dates
 // get Excel's short date form. Calls that Excel refuses while busy are tried again for a bounded
-// time. Every call that fails leaves its reason in the log.
+// time, and one that it takes and leaves unanswered is given up after a call's patience. An
+// Excel that takes none of the first cells does not work, and is told to quit. Every call that
+// fails leaves its reason in the log.
 class ExcelAutomation final : public XlAutomation {
  public:
   ExcelAutomation(calc::NumberConventions conventions, ReasonLog& log,

@@ -1,6 +1,7 @@
 #include "sheet/excel/sheet_buffer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sheet/typed_value.h"
 
@@ -164,11 +165,27 @@ void SheetBuffer::SendCells() {
     if (std::holds_alternative<Date>(value)) shortDates[place] = value;
     if (currencies_.count(place)) currencies[place] = value;
   }
-  for (const auto& block : CellBlocks(pending_)) SendBlock(block);
+  const bool taken = SendBlocks(CellBlocks(pending_));
   pending_.clear();
   currencies_.clear();
+  if (!taken) return;
   GiveNumberFormat(shortDates, kShortDate);
   GiveNumberFormat(currencies, kTypedCurrencyFormat);
+}
+
+// An application that takes none of the first cells a sheet is sent takes none at all: it cannot
+// work, and the other blocks are left out. Answers whether it took cells.
+bool SheetBuffer::SendBlocks(const std::vector<CellArea>& blocks) {
+  for (auto block = blocks.begin(); block != blocks.end(); ++block) {
+    const bool first = !std::exchange(sentCells_, true);
+    if (SendBlock(*block) > 0 || !first) continue;
+    conversation_->refusedFirstCells = true;
+    conversation_->log.Note("Excel: none of the first cells, " + AddressOf(*block) +
+                            ", went through, so it cannot work and the other cells are left out");
+    for (auto rest = std::next(block); rest != blocks.end(); ++rest) Settle(*rest, false);
+    return false;
+  }
+  return true;
 }
 
 // Sends a block; where Excel refuses it, row by row, and a refused row cell by cell, so that one

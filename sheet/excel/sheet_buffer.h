@@ -20,7 +20,8 @@ namespace sheet::excel {
 // value, then the cells in few rectangles, then the number formats that the cells ask for where
 // the program gave them none (a date its short date form, an amount read from a currency text
 // its currency form). A merge waits for the cells written before it, and a change waits for an
-// earlier one of the same property on the same cells.
+// earlier one of the same property on the same cells. Where none of the first cells it sends
+// goes through, the conversation learns that the application cannot work.
 class SheetBuffer {
  public:
   SheetBuffer(std::shared_ptr<Conversation> conversation, ComPtr<IDispatch> sheet);
@@ -46,6 +47,7 @@ class SheetBuffer {
   bool SendChange(const std::string& address, const std::string& member, const ChangeValue& value);
   bool SendToRange(const std::string& address, const std::string& member, const ChangeValue& value);
   void SendCells();
+  bool SendBlocks(const std::vector<CellArea>& blocks);
   std::size_t SendBlock(const CellArea& block);
   bool Send(const CellArea& block);
   void Settle(const CellArea& area, bool arrived);
@@ -62,6 +64,7 @@ class SheetBuffer {
   std::vector<std::pair<std::string, ComPtr<IDispatch>>> ranges_;
   CellMap known_;
   std::set<Place> decidedByExcel_;
+  bool sentCells_ = false;
 };
 
 }  // namespace sheet::excel

@@ -367,6 +367,15 @@ class Application final : public XlApplication {
     return std::make_unique<xlsx::Workbooks>(session_);
   }
 
+  // The cells are kept here, whatever becomes of them later.
+  bool Works() override { return true; }
+
+  // Nothing runs until a workbook is handed over: those not yet handed over are dropped.
+  bool Quit() override {
+    session_->workbooks.resize(session_->handedOver);
+    return true;
+  }
+
  private:
   // Each workbook goes in a folder of its own, so that their files may share one name.
   bool HandOver(const WorkbookData& book, std::size_t number) {

@@ -4,6 +4,7 @@
 
 #include "schedule/generate_schedule.h"
 #include "schedule/schedule_sheet.h"
+#include "sheet/first_available_automation.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/xlsx_writer.h"
 #include "support/fake_schedule_window.h"
@@ -16,7 +17,7 @@ namespace {
 
 class ScheduleGeneration : public testing::Test {
  protected:
-  void Generate() { GenerateSchedule(window, recorder, {}, log); }
+  ScheduleOutcome Generate() { return GenerateSchedule(window, recorder, {}, log); }
 
   sheet::CellValue Value(int row, int column) {
     const auto value = recorder.sheet->Cells(row, column);
@@ -238,17 +239,18 @@ TEST_F(ScheduleGeneration, StepsRunInTheirOrder) {
                       "Cells(7,6)=n:8166.23", "Cells(6,7)?", "Cells(7,6)?", "Cells(7,7)=n:8166.23",
                       "Cells(2,4)?", "Cells(7,8)=n:8533.73"}));
 
-  // The chart comes once the sheet is complete, and the workbook is shown with the sheet in front.
+  // Once the sheet is complete, the application is asked whether it took the cells; then comes
+  // the chart, and the workbook is shown with the sheet in front.
   const std::string chart = "Worksheets.Add.ChartObjects.Add(0,0,432,288).Chart";
-  const std::vector<std::string> closing(recorder.calls.end() - 14, recorder.calls.end());
+  const std::vector<std::string> closing(recorder.calls.end() - 15, recorder.calls.end());
   EXPECT_EQ(
       closing,
       (std::vector<std::string>{
           "Range(A1:K1)", "Range(A1:K1).Characters(1,60)", "Range(A1:K1).Characters(1,60).Font",
           "Range(A1:K1).Characters(1,60).Font.Name=宋体",
           "Range(A1:K1).Characters(1,60).Font.FontStyle=加粗",
-          "Range(A1:K1).Characters(1,60).Font.Size=20", "Worksheets.Add(After:=Worksheets(1))",
-          "Worksheets.Add.Name=还款图", chart,
+          "Range(A1:K1).Characters(1,60).Font.Size=20", "Works",
+          "Worksheets.Add(After:=Worksheets(1))", "Worksheets.Add.Name=还款图", chart,
           chart + ".ChartWizard(Worksheets(1).Range(A5,D5,F5,A7:A18,D7:D18,F7:F18),"
                   "10 万 1 年还款构成,期数,元)",
           chart + ".ChartType=76", "Activate", "Visible=1", "title: 10 万 1 年还款表"}));
@@ -282,14 +284,14 @@ TEST(ScheduleWithoutSpreadsheet, SkipsEveryStepButOpensThePageAndRestoresTheTitl
   sheet::xlsx::InProcessAutomation inner{desktop, {}, sheet::xlsx::WriteXlsx, log};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
-  GenerateSchedule(window, recorder, {}, log);
+  EXPECT_EQ(GenerateSchedule(window, recorder, {}, log), ScheduleOutcome::kShownNowhere);
   EXPECT_EQ(recorder.calls, std::vector<std::string>{"CreateApplication"});
   EXPECT_EQ(window.webPagesOpened, 1);
   EXPECT_EQ(window.titleLines,
             (std::vector<std::string>{"正在生成还款表，请稍候……", "10 万 1 年还款表"}));
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_TRUE(log.Mentions("none is found"));
-  EXPECT_TRUE(log.Mentions("there is no worksheet"));
+  EXPECT_TRUE(log.Mentions("no spreadsheet application showed the workbook"));
 }
 
 TEST_F(ScheduleGeneration, FailedStepIsPassedOverAndTheRestGoesOn) {
@@ -297,7 +299,7 @@ TEST_F(ScheduleGeneration, FailedStepIsPassedOverAndTheRestGoesOn) {
     return call == "Range(A2:B2)" || call.starts_with("Cells(8,3)=") ||
            call == "Columns(D:D).ColumnWidth=11";
   };
-  Generate();
+  EXPECT_EQ(Generate(), ScheduleOutcome::kShown);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(Value(8, 3)));
   // Row 9 reads the empty C8 as 0 and carries on.
   EXPECT_NEAR(Number(9, 3), -8533.73, 0.005);
@@ -320,6 +322,56 @@ TEST_F(ScheduleGeneration, FieldsThatAreNoNumbersLeaveTheirCellsOut) {
   EXPECT_TRUE(log.Mentions("the payment field \"\" is not a number"));
   EXPECT_TRUE(log.Mentions("D2 is left out"));
   EXPECT_TRUE(log.Mentions("the rate field \"abc\" is not a number"));
+}
+
+// An application that cannot work is quit before the next one takes the schedule: one that gives
+// no workbook or no sheet, takes none of the first cells, or does not show the workbook.
+class TwoApplications : public testing::Test {
+ protected:
+  FakeSpreadsheetDesktop firstDesktop{true};
+  FakeSpreadsheetDesktop nextDesktop{true};
+  RecordingLog log;
+  sheet::xlsx::InProcessAutomation firstInner{firstDesktop, {}, sheet::xlsx::WriteXlsx, log};
+  RecordingAutomation first{firstInner};
+  sheet::xlsx::InProcessAutomation next{nextDesktop, {}, sheet::xlsx::WriteXlsx, log};
+  sheet::FirstAvailableAutomation choices{{&first, &next}};
+  FakeScheduleWindow window;
+};
+
+class ApplicationThatCannotWork : public TwoApplications,
+                                  public testing::WithParamInterface<const char*> {};
+
+TEST_P(ApplicationThatCannotWork, IsQuitAndTheNextOneShowsTheSchedule) {
+  const std::string failing = GetParam();
+  first.fails = [&](const std::string& call) { return call == failing; };
+  EXPECT_EQ(GenerateSchedule(window, choices, {}, log), ScheduleOutcome::kShown);
+  const auto failed = std::find(first.calls.begin(), first.calls.end(), failing);
+  ASSERT_NE(failed, first.calls.end());
+  EXPECT_EQ(first.calls.back(), "Quit");
+  EXPECT_EQ(std::count(failed, first.calls.end(), "Quit"), 1);
+  EXPECT_TRUE(firstDesktop.opened.empty());
+  EXPECT_EQ(nextDesktop.opened.size(), 1u);
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, ApplicationThatCannotWork,
+                         testing::Values("Add", "Worksheets(1)", "Works", "Visible=1"),
+                         [](const testing::TestParamInfo<const char*>& step) {
+                           const std::string name = step.param;
+                           return name == "Add"             ? std::string("NoWorkbook")
+                                  : name == "Worksheets(1)" ? std::string("NoSheet")
+                                  : name == "Works"         ? std::string("NoCellTaken")
+                                                            : std::string("NotShown");
+                         });
+
+TEST_F(TwoApplications, AFirstThatCannotWorkWithNoneBehindItReachesNobody) {
+  first.fails = [](const std::string& call) { return call == "Works"; };
+  EXPECT_EQ(GenerateSchedule(window, first, {}, log), ScheduleOutcome::kShownNowhere);
+  EXPECT_EQ(first.calls.back(), "CreateNextApplication");
+  EXPECT_TRUE(firstDesktop.opened.empty());
+  EXPECT_TRUE(log.Mentions("the application took none of the first cells"));
+  EXPECT_TRUE(log.Mentions("no spreadsheet application showed the workbook"));
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 }
 
 TEST(InterestAndPrincipalAddress, CoversTheHeadingsAndExactlyTheMonths) {

@@ -44,6 +44,25 @@ TEST(FirstAvailableAutomation, AFailedCreationFallsThroughToTheNextApplication) 
   EXPECT_FALSE(onlyFailing.CreateApplication());
 }
 
+// Excel that starts but cannot work makes way for the workbook file, and each press starts with
+// Excel again.
+TEST(FirstAvailableAutomation, TheNextApplicationComesFromTheChoicesBehindTheLastOneMade) {
+  FakeAutomation missing(false);
+  FakeAutomation excel(true);
+  FakeAutomation workbookFile(true);
+  FirstAvailableAutomation choice({&missing, &excel, &workbookFile});
+  EXPECT_TRUE(choice.CreateApplication());
+  EXPECT_TRUE(choice.CreateNextApplication());
+  EXPECT_EQ(excel.created, 1);
+  EXPECT_EQ(workbookFile.created, 1);
+  EXPECT_FALSE(choice.CreateNextApplication());
+  EXPECT_EQ(workbookFile.created, 1);
+
+  EXPECT_TRUE(choice.CreateApplication());
+  EXPECT_EQ(excel.created, 2);
+  EXPECT_EQ(missing.created, 0);
+}
+
 TEST(FirstAvailableAutomation, WithoutAnyThereIsNone) {
   FakeAutomation missing(false);
   FirstAvailableAutomation choice({&missing});

@@ -31,6 +31,8 @@ class FakeAutomation final : public sheet::XlAutomation {
    public:
     bool SetVisible(bool) override { return true; }
     std::unique_ptr<sheet::XlWorkbooks> Workbooks() override { return nullptr; }
+    bool Works() override { return true; }
+    bool Quit() override { return true; }
   };
 
   bool installed_;

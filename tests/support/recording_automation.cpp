@@ -231,6 +231,8 @@ class Application final : public sheet::XlApplication {
     auto workbooks = inner_->Workbooks();
     return workbooks ? std::make_unique<::Workbooks>(r_, std::move(workbooks)) : nullptr;
   }
+  bool Works() override { return r_.Note("Works") && inner_->Works(); }
+  bool Quit() override { return r_.Note("Quit") && inner_->Quit(); }
 
  private:
   RecordingAutomation& r_;
@@ -253,6 +255,12 @@ bool RecordingAutomation::CanCreateApplication() {
 std::unique_ptr<sheet::XlApplication> RecordingAutomation::CreateApplication() {
   if (!Note("CreateApplication")) return nullptr;
   auto application = inner.CreateApplication();
+  return application ? std::make_unique<Application>(*this, std::move(application)) : nullptr;
+}
+
+std::unique_ptr<sheet::XlApplication> RecordingAutomation::CreateNextApplication() {
+  if (!Note("CreateNextApplication")) return nullptr;
+  auto application = inner.CreateNextApplication();
   return application ? std::make_unique<Application>(*this, std::move(application)) : nullptr;
 }
 

@@ -18,6 +18,7 @@ class RecordingAutomation final : public sheet::XlAutomation {
 
   bool CanCreateApplication() override;
   std::unique_ptr<sheet::XlApplication> CreateApplication() override;
+  std::unique_ptr<sheet::XlApplication> CreateNextApplication() override;
 
   // True where the call may go ahead; writes it down either way.
   bool Note(const std::string& call);

@@ -1,8 +1,9 @@
 // The schedule button of the real window, pressed offscreen: the web page first, the status text
 // painted while the sheet is filled, the workbook handed to the spreadsheet application, and the
-// title line back at the end; and the reason in the program's log where the workbook could not be
-// written. The workbook is kept where SCHEDULE_WORKBOOK names, for readers we did not write to
-// check.
+// title line back at the end; a step that fails on the way passes without a word; and where the
+// workbook could not be written, a notice that it could not be opened and the reason in the
+// program's log. The workbook is kept where SCHEDULE_WORKBOOK names, for readers we did not write
+// to check.
 #include <QFile>
 #include <QLoggingCategory>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "sheet/xlsx/xlsx_writer.h"
 #include "support/fake_desktop_services.h"
 #include "support/fake_spreadsheet_desktop.h"
+#include "support/recording_automation.h"
 #include "window/calculator_window.h"
 #include "window/program_log.h"
 
@@ -44,7 +46,8 @@ class ScheduleButtonTest : public QObject {
 
  private slots:
   void pressingTheButtonHandsOverTheSchedule();
-  void failedWriteOfTheWorkbookLeavesItsReasonInTheLog();
+  void aFailedStepOfAWorkbookHandedOverPassesWithoutAWord();
+  void failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLog();
 };
 
 void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
@@ -76,6 +79,7 @@ void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   QVERIFY(watcher.painted.contains(kStatus));
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
+  QVERIFY(desktop.notices.isEmpty());
 
   const auto workbook = spreadsheetApplication.opened.front().file;
   QFile file(QString::fromStdString(workbook.string()));
@@ -88,7 +92,23 @@ void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   }
 }
 
-void ScheduleButtonTest::failedWriteOfTheWorkbookLeavesItsReasonInTheLog() {
+void ScheduleButtonTest::aFailedStepOfAWorkbookHandedOverPassesWithoutAWord() {
+  FakeDesktopServices desktop;
+  FakeSpreadsheetDesktop spreadsheetApplication(true);
+  window::ProgramLog log;
+  sheet::xlsx::InProcessAutomation inner(spreadsheetApplication, {}, sheet::xlsx::WriteXlsx, log);
+  RecordingAutomation spreadsheet(inner);
+  spreadsheet.fails = [](const std::string& call) { return call == "Range(A2:B2)"; };
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log);
+  const Controls c(form);
+  form.Load();
+  QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
+
+  QCOMPARE(spreadsheetApplication.opened.size(), 1u);
+  QVERIFY(desktop.notices.isEmpty());
+}
+
+void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLog() {
   QVERIFY(!window::programLog().isInfoEnabled());  // silent unless asked for
   QLoggingCategory::setFilterRules(QStringLiteral("loan.calculator.info=true"));
   logged.clear();
@@ -111,7 +131,7 @@ void ScheduleButtonTest::failedWriteOfTheWorkbookLeavesItsReasonInTheLog() {
   qInstallMessageHandler(previous);
   QLoggingCategory::setFilterRules(QString());
   QVERIFY(spreadsheetApplication.opened.empty());
-  QVERIFY(desktop.notices.isEmpty());
+  QCOMPARE(desktop.notices, QStringList({"还款表未能打开。"}));
   QVERIFY2(logged.filter("Error creating output xlsx file").size() == 1,
            qPrintable(logged.join('\n')));
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));

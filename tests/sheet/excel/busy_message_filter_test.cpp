@@ -32,6 +32,30 @@ TEST_F(BusyMessageFilter, WaitsOutABusyExcelWithinTheCallsPatience) {
   EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), 100u);
 }
 
+// A dialog inside a hidden Excel holds a call up for ever; the filter lets it go once the call
+// has waited out its patience.
+TEST_F(BusyMessageFilter, CancelsACallLeftUnansweredOnceItsPatienceIsSpent) {
+  const auto filter = MakeBusyMessageFilter(conversation);
+  conversation->busy.StartCall();
+  EXPECT_EQ(filter->MessagePending(nullptr, 0, PENDINGTYPE_TOPLEVEL),
+            static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS));
+  EXPECT_EQ(filter->MessagePending(nullptr, 299, PENDINGTYPE_TOPLEVEL),
+            static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS));
+  EXPECT_EQ(filter->MessagePending(nullptr, 300, PENDINGTYPE_TOPLEVEL),
+            static_cast<DWORD>(PENDINGMSG_CANCELCALL));
+}
+
+// COM asks about an unanswered call only when a message comes; while the filter is in place,
+// one does without the user.
+TEST_F(BusyMessageFilter, GivesTheThreadMessagesWhileRegistered) {
+  BusyMessageFilterRegistration registration(conversation);
+  MSG message;
+  // What waits from before does not count.
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) continue;
+  ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_POSTMESSAGE), WAIT_OBJECT_0);
+  EXPECT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+}
+
 TEST_F(BusyMessageFilter, IsInPlaceWhileRegisteredAndThenTheFormerIsBack) {
   const auto former = MakeBusyMessageFilter(conversation);
   IMessageFilter* before = nullptr;

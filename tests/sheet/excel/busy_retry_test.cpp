@@ -35,5 +35,25 @@ TEST(BusyRetry, EachCallStartsAfreshUntilTheWholeAllowanceIsSpent) {
   EXPECT_FALSE(retry.NextPause());
 }
 
+// A call that the application took and does not answer, asked about again and again while it
+// waits, is given up once it has waited as long as a call may, even after refusals that spent
+// the call's allowance, and counts against the whole once.
+TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItHasWaitedAsLongAsACallMay) {
+  BusyRetry retry({milliseconds(1000), milliseconds(2500)});
+  retry.StartCall();
+  EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1250)));
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1250)));
+  EXPECT_FALSE(retry.Exhausted());
+
+  retry.StartCall();
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400, 300}));
+  EXPECT_FALSE(retry.Exhausted());
+  EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
+  EXPECT_TRUE(retry.Exhausted());
+}
+
 }  // namespace
 }  // namespace sheet::excel

@@ -16,7 +16,7 @@ namespace sheet::excel {
 namespace {
 
 // The creation, the member calls and the look-ups of their names, as the README counts them.
-constexpr long kCallsForAnyTerm = 81;
+constexpr long kCallsForAnyTerm = 86;
 
 struct Run {
   FakeLanguage language;
@@ -84,7 +84,7 @@ TEST_F(ExcelBackendFails, FailingMembersArePassedOverAndTheRestGoesOn) {
   const FakeExcelRecord record = excel.Record();
   EXPECT_TRUE(record.columnWidths.empty());
   EXPECT_TRUE(record.merges.empty());
-  EXPECT_TRUE(log.Mentions("Excel: ColumnWidth failed with 0x80020009"))
+  EXPECT_TRUE(log.Mentions("Excel: ColumnWidth failed with 0x800A03EC"))
       << testing::PrintToString(log.reasons);
   EXPECT_EQ(record.columnFormats.size(), 7u);
   EXPECT_EQ(record.cells.at({18, 1}).value, CellValue{12.0});
@@ -94,7 +94,8 @@ TEST_F(ExcelBackendFails, FailingMembersArePassedOverAndTheRestGoesOn) {
   EXPECT_EQ(record.liveObjects, 0);
 }
 
-// An Excel that takes no values at all costs a few tries a block, not one for each cell.
+// An Excel that takes no values at all costs a few tries, not one for each cell, and is quit
+// unseen.
 TEST_F(ExcelBackendFails, RefusedValuesLeaveTheirCellsToExcelAfterAFewTries) {
   FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
   excel.Fail("Value");
@@ -106,7 +107,8 @@ TEST_F(ExcelBackendFails, RefusedValuesLeaveTheirCellsToExcelAfterAFewTries) {
   const auto valueCalls = std::count(record.invoked.begin(), record.invoked.end(), "Value");
   EXPECT_LE(valueCalls, 30);
   EXPECT_TRUE(log.Mentions("is left out")) << testing::PrintToString(log.reasons);
-  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
+  EXPECT_EQ(record.visibility, (std::vector<bool>{false}));
+  EXPECT_TRUE(record.quit);
   EXPECT_EQ(record.liveObjects, 0);
 }
 

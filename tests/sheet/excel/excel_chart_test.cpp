@@ -31,12 +31,12 @@ class ExcelChart : public ExcelTest {
   }
 };
 
-// The member calls from the sheets' collection, the chart's first step, to showing Excel; the
-// cells that wait in the buffers go before the first of them.
+// The member calls from the sheets' collection, the chart's first step, to showing Excel, whose
+// alerts come on first; the cells that wait in the buffers go before the first of them.
 std::vector<std::string> ChartCalls(const FakeExcelRecord& record) {
   const auto& calls = record.invoked;
   const auto first = std::find(calls.rbegin(), calls.rend(), "Worksheets").base() - 1;
-  const auto shown = std::find(calls.rbegin(), calls.rend(), "Visible").base() - 1;
+  const auto shown = std::find(calls.rbegin(), calls.rend(), "DisplayAlerts").base() - 1;
   return first < shown ? std::vector<std::string>(first, shown) : std::vector<std::string>{};
 }
 

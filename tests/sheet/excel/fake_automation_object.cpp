@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwctype>
+#include <utility>
 
+#include "fake_excel_calls.h"
 #include "sheet/excel/com_handles.h"
 
 namespace {
@@ -51,6 +53,17 @@ std::optional<long> ArgumentWhole(const VARIANT* argument) {
   return converted.lVal;
 }
 
+bool TurnAwayAsBusy(FakeExcelState& state) {
+  if (state.busyAfter > 0) {
+    --state.busyAfter;
+    return false;
+  }
+  if (state.busyCalls == 0) return false;
+  --state.busyCalls;
+  ++state.record.refusedAsBusy;
+  return true;
+}
+
 FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string path,
                                            bool givenToProgram)
     : state_(state), path_(std::move(path)), givenToProgram_(givenToProgram) {
@@ -59,9 +72,21 @@ FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string pa
   if (givenToProgram_) ++state_.record.liveObjects;
 }
 
+// Once the program lets go of the last of its objects, Excel stays open only where the user
+// has it under control.
 FakeAutomationObject::~FakeAutomationObject() {
   state_.alive.erase(this);
-  if (givenToProgram_) --state_.record.liveObjects;
+  if (dropped_) --state_.dropped;
+  if (givenToProgram_ && --state_.record.liveObjects == 0) {
+    state_.record.leftOpen = state_.userControl && !state_.record.quit;
+  }
+}
+
+void FakeAutomationObject::Disown() {
+  if (!std::exchange(givenToProgram_, false)) return;
+  --state_.record.liveObjects;
+  dropped_ = true;
+  ++state_.dropped;
 }
 
 STDMETHODIMP FakeAutomationObject::QueryInterface(REFIID iid, void** out) {
@@ -122,17 +147,25 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
   const auto found = members_.find(id);
   if (found == members_.end()) return DISP_E_MEMBERNOTFOUND;
   const Member& member = found->second;
+  bool heldUp = false;
   if (givenToProgram_) {
-    if (state_.busyAfter > 0) {
-      --state_.busyAfter;
-    } else if (state_.busyCalls > 0) {
-      --state_.busyCalls;
-      ++state_.record.refusedAsBusy;
-      return RPC_E_SERVERCALL_RETRYLATER;
+    // Where the filter turned the call away, Windows' COM would not have handed it over, and
+    // the caller's own filter would have given it up with this.
+    if (std::exchange(state_.refusedCall, nullptr) == static_cast<IUnknown*>(this)) {
+      return RPC_E_CALL_REJECTED;
+    }
+    if (state_.busyInException && TurnAwayAsBusy(state_)) {
+      return Raise(exception, kFakeExcelBusy, "Microsoft Excel is busy");
     }
     const std::string name = Narrow(member.name);
     state_.record.invoked.push_back(name);
-    if (state_.failing.count(name)) return DISP_E_EXCEPTION;
+    if (Names(state_.failing, name)) {
+      return Raise(exception, kFakeExcelError, "Method '" + name + "' failed");
+    }
+    if (Names(state_.blocking, name)) {
+      ShowDialog(state_);
+      heldUp = true;
+    }
   }
 
   FakeCall call{locale, nullptr, {}, {}, result, exception};
@@ -153,7 +186,16 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
   }
   if ((flags & DISPATCH_PROPERTYPUT) && !call.assigned) return DISP_E_PARAMNOTOPTIONAL;
   if (result) VariantInit(result);
-  return member.handler(call);
+  const HRESULT outcome = member.handler(call);
+  if (heldUp) {
+    if (FakeAutomationObject* object = Own(result)) object->Disown();
+  }
+  return outcome;
+}
+
+bool FakeAutomationObject::Names(const std::set<std::string>& members,
+                                 const std::string& name) const {
+  return members.count(name) || members.count(path_ + "." + name);
 }
 
 void FakeAutomationObject::AddMember(const std::wstring& name, Handler handler,
@@ -188,12 +230,16 @@ HRESULT FakeAutomationObject::ReturnText(FakeCall& call, const std::string& text
 }
 
 HRESULT FakeAutomationObject::Raise(FakeCall& call, const std::string& description) {
-  if (call.exception) {
-    *call.exception = EXCEPINFO{};
-    call.exception->scode = static_cast<SCODE>(0x800A03EC);
+  return Raise(call.exception, kFakeExcelError, description);
+}
+
+HRESULT FakeAutomationObject::Raise(EXCEPINFO* exception, SCODE code,
+                                    const std::string& description) {
+  if (exception) {
+    *exception = EXCEPINFO{};
+    exception->scode = code;
     const std::wstring wide = sheet::excel::Wide(description);
-    call.exception->bstrDescription =
-        SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    exception->bstrDescription = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   }
   return DISP_E_EXCEPTION;
 }

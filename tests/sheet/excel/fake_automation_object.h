@@ -17,21 +17,46 @@
 #include "fake_excel_language.h"
 #include "fake_excel_record.h"
 
+// How long a dialog of the stand-in's stays up unless a test says otherwise.
+inline constexpr long kFakeDialogMilliseconds = 1000;
+
 // What the objects of the stand-in's process share: the record, the language that it speaks,
-// and the refusals that it was told to make.
+// the refusals and dialogs that it was told of, and the application's own settings.
 struct FakeExcelState {
   FakeExcelRecord record;
   FakeLanguage language = FakeLanguage::Chinese;
-  std::set<std::string> failing;  // members that answer with an error
-  long busyAfter = 0;             // calls let through before the refusals begin
-  long busyCalls = 0;             // calls then refused as busy
-  long refuseRowsOver = 0;        // blocks of more rows than this are refused as busy
-  long refuseBlocks = 0;          // how many such blocks are still to be refused
-  std::set<IDispatch*> alive;     // the objects of the process, the control's included
+  // Members, by name alone or after their object's path ("Add", "Workbooks.Add"), that answer
+  // with an error, and those whose call, once taken, a dialog holds up.
+  std::set<std::string> failing;
+  std::set<std::string> blocking;
+  long busyAfter = 0;        // calls let through before the refusals begin
+  long busyCalls = 0;        // calls then refused as busy
+  long busyInException = 0;  // whether as Excel's own answer in the call, else by the filter
+  long refuseRowsOver = 0;   // blocks of more rows than this are refused as busy
+  long refuseBlocks = 0;     // how many such blocks are still to be refused
+  long dialogMilliseconds = kFakeDialogMilliseconds;  // how long a dialog stays up, unanswered
+  bool dialogUp = false;
+  // The call that the message filter turned away last, which Wine's COM hands over all the same.
+  IUnknown* refusedCall = nullptr;
+  long sheetsInNewWorkbook = 1;  // the user's setting, which a plain Workbooks.Add follows
+  bool displayAlerts = true;
+  bool visible = false;
+  bool userControl = false;
+  std::set<IDispatch*> alive;  // the objects of the process, the control's included
   long objectsMade = 0;
+  // Of those alive, the ones in answers whose callers gave up on them: no one lets go of them.
+  long dropped = 0;
   DWORD lastCall = 0;       // when a call last came, in ticks
   HANDLE client = nullptr;  // the process whose end ends the server
 };
+
+// Excel's own codes in the exceptions it raises: a method that failed, and busy.
+inline constexpr SCODE kFakeExcelError = static_cast<SCODE>(0x800A03EC);
+inline constexpr SCODE kFakeExcelBusy = static_cast<SCODE>(0x800AC472);
+
+// Counts a member call of the program against the busy spell the stand-in was told of: whether
+// it is turned away as busy.
+bool TurnAwayAsBusy(FakeExcelState& state);
 
 // One call as a member's handler sees it.
 struct FakeCall {
@@ -78,12 +103,19 @@ class FakeAutomationObject : public IDispatch {
   // processes' objects among them.
   FakeAutomationObject* Own(const VARIANT* argument) const;
 
+  // Whether the program holds the object and its calls count; no longer, once it was handed
+  // over in an answer that its caller may have given up on.
+  bool GivenToProgram() const { return givenToProgram_; }
+  void Disown();
+
   // Answers the call with the object, which the caller then holds alone.
   static HRESULT Return(FakeCall& call, FakeAutomationObject* object);
   // Answers the call with a text.
   static HRESULT ReturnText(FakeCall& call, const std::string& text);
   // Refuses the call as Excel does, with its words for why.
   static HRESULT Raise(FakeCall& call, const std::string& description);
+  // Refuses a call with Excel's own code and words, in the exception as Excel puts them.
+  static HRESULT Raise(EXCEPINFO* exception, SCODE code, const std::string& description);
   // Writes down a property set on this object as "path.member" → the value as a text.
   void Note(const std::wstring& member, const VARIANT& value);
 
@@ -97,9 +129,12 @@ class FakeAutomationObject : public IDispatch {
     std::vector<std::wstring> parameters;
   };
   const Member* MemberNamed(const wchar_t* name) const;
+  // Whether the members name this one, alone or after the object's path.
+  bool Names(const std::set<std::string>& members, const std::string& name) const;
   std::map<DISPID, Member> members_;  // by the numbers of their names
   std::string path_;
   bool givenToProgram_;
+  bool dropped_ = false;
   ULONG references_ = 0;
 };
 

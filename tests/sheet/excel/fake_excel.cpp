@@ -179,7 +179,8 @@ void FakeExcel::Set(const wchar_t* member, VARIANT value) {
   if (control_) Invoke(control_, member, DISPATCH_PROPERTYPUT, &value, nullptr);
 }
 
-void FakeExcel::RefuseAsBusy(long after, long count) {
+void FakeExcel::RefuseAsBusy(long after, long count, FakeBusy how) {
+  Set(L"BusyInException", LongValue(how == FakeBusy::InException ? 1 : 0));
   Set(L"BusyAfter", LongValue(after));
   Set(L"BusyCalls", LongValue(count));
 }
@@ -192,6 +193,19 @@ void FakeExcel::RefuseBlocksOver(long rows, long times) {
 void FakeExcel::Fail(const std::string& members) {
   sheet::excel::Variant text = sheet::excel::TextVariant(members);
   Set(L"Failing", *text);
+}
+
+void FakeExcel::Block(const std::string& members) {
+  sheet::excel::Variant text = sheet::excel::TextVariant(members);
+  Set(L"Blocking", *text);
+}
+
+void FakeExcel::SetDialogTime(long milliseconds) {
+  Set(L"DialogMilliseconds", LongValue(milliseconds));
+}
+
+void FakeExcel::SetSheetsInNewWorkbook(long count) {
+  Set(L"SheetsInNewWorkbook", LongValue(count));
 }
 
 FakeExcelRecord FakeExcel::Record() {

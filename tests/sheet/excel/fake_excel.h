@@ -41,6 +41,9 @@ class ClassRegistration {
   std::vector<std::function<void()>> undo_;  // in the order the changes were made
 };
 
+// How a busy Excel turns a call away.
+enum class FakeBusy { ByMessageFilter, InException };
+
 // The folder of this test program, where the stand-in's program is built beside it.
 std::wstring ProgramFolder();
 
@@ -55,12 +58,21 @@ class FakeExcel {
   FakeExcel& operator=(const FakeExcel&) = delete;
 
   bool Running() const { return control_ != nullptr; }
-  // Refuses `count` calls as busy once `after` have gone through.
-  void RefuseAsBusy(long after, long count);
-  // Refuses as busy the next `times` blocks of values of more rows than `rows`.
+  // Refuses `count` member calls as busy once `after` have gone through: by the message filter
+  // as a busy Excel turns calls away, or in the call as Excel's own answer.
+  void RefuseAsBusy(long after, long count, FakeBusy how = FakeBusy::ByMessageFilter);
+  // Refuses as busy the next `times` blocks of values of more rows than `rows`, as Excel's own
+  // answer.
   void RefuseBlocksOver(long rows, long times);
-  // Members, joined by commas, that answer with an error.
+  // Members, joined by commas, that answer with an error; a name may stand after its object's
+  // path, "Workbooks.Add".
   void Fail(const std::string& members);
+  // Members, named as for Fail, whose call a dialog holds up once taken.
+  void Block(const std::string& members);
+  // How long a dialog stays up, unanswered.
+  void SetDialogTime(long milliseconds);
+  // The user's "sheets in a new workbook".
+  void SetSheetsInNewWorkbook(long count);
   FakeExcelRecord Record();
 
  private:

@@ -113,10 +113,12 @@ class FakeChartObjects final : public FakeAutomationObject {
 
 }  // namespace
 
-FakeExcelSheets NewWorkbookSheets() {
+FakeExcelSheets NewWorkbookSheets(long count) {
   FakeExcelSheets sheets;
-  sheets.order = {1};
-  sheets.names = {{1, "Sheet1"}};
+  for (int sheet = 1; sheet <= count; ++sheet) {
+    sheets.order.push_back(sheet);
+    sheets.names[sheet] = "Sheet" + std::to_string(sheet);
+  }
   sheets.active = 1;
   return sheets;
 }

@@ -18,19 +18,27 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
   };
   number(L"BusyAfter", &FakeExcelState::busyAfter);
   number(L"BusyCalls", &FakeExcelState::busyCalls);
+  number(L"BusyInException", &FakeExcelState::busyInException);
   number(L"RefuseRowsOver", &FakeExcelState::refuseRowsOver);
   number(L"RefuseBlocks", &FakeExcelState::refuseBlocks);
-  AddMember(L"Failing", [this](FakeCall& call) {
-    const std::string members = call.assigned ? VariantText(*call.assigned) : "";
-    state_.failing.clear();
-    for (std::size_t start = 0; start < members.size();) {
-      const auto comma = members.find(',', start);
-      const auto end = comma == std::string::npos ? members.size() : comma;
-      state_.failing.insert(members.substr(start, end - start));
-      start = end + 1;
-    }
-    return S_OK;
-  });
+  number(L"DialogMilliseconds", &FakeExcelState::dialogMilliseconds);
+  number(L"SheetsInNewWorkbook", &FakeExcelState::sheetsInNewWorkbook);
+  const auto members = [this](const wchar_t* name, std::set<std::string> FakeExcelState::*field) {
+    AddMember(name, [this, field](FakeCall& call) {
+      const std::string names = call.assigned ? VariantText(*call.assigned) : "";
+      auto& set = state_.*field;
+      set.clear();
+      for (std::size_t start = 0; start < names.size();) {
+        const auto comma = names.find(',', start);
+        const auto end = comma == std::string::npos ? names.size() : comma;
+        set.insert(names.substr(start, end - start));
+        start = end + 1;
+      }
+      return S_OK;
+    });
+  };
+  members(L"Failing", &FakeExcelState::failing);
+  members(L"Blocking", &FakeExcelState::blocking);
   AddMember(L"Client", [this](FakeCall& call) {
     const auto id = ArgumentWhole(call.assigned);
     if (!id) return E_INVALIDARG;
@@ -38,13 +46,21 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
     state_.client = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(*id));
     return state_.client ? S_OK : HRESULT_FROM_WIN32(GetLastError());
   });
-  // A new test: the record and the refusals start afresh; objects still given out stay counted.
+  // A new test: the record, the refusals and the application start afresh; objects still given
+  // out stay counted.
   AddMember(L"Reset", [this](FakeCall&) {
     const long live = state_.record.liveObjects;
     state_.record = FakeExcelRecord{};
     state_.record.liveObjects = live;
     state_.failing.clear();
-    state_.busyAfter = state_.busyCalls = state_.refuseRowsOver = state_.refuseBlocks = 0;
+    state_.blocking.clear();
+    state_.busyAfter = state_.busyCalls = state_.busyInException = 0;
+    state_.refuseRowsOver = state_.refuseBlocks = 0;
+    state_.dialogMilliseconds = kFakeDialogMilliseconds;
+    state_.dialogUp = false;
+    state_.sheetsInNewWorkbook = 1;
+    state_.displayAlerts = true;
+    state_.visible = state_.userControl = false;
     return S_OK;
   });
   AddMember(L"Record", [this](FakeCall& call) {

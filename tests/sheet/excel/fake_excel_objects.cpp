@@ -2,28 +2,66 @@
 
 #include <algorithm>
 
+#include "fake_excel_calls.h"
 #include "fake_excel_chart.h"
 
 bool WholeColumns(const sheet::CellArea& area) {
   return area.firstRow == 1 && area.lastRow == sheet::kMaxRow;
 }
 
+namespace {
+
+constexpr long kWorksheetTemplate = -4167;  // xlWBATWorksheet
+
+}  // namespace
+
+// A new Excel is hidden, shows alerts, and is under the program's control, so that it ends when
+// the program lets go of it; only UserControl keeps it open, whatever Visible says.
 FakeApplication::FakeApplication(FakeExcelState& state)
     : FakeAutomationObject(state, "Application") {
-  AddMember(L"Visible", [this](FakeCall& call) {
-    if (!call.assigned || call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
-    state_.record.visibility.push_back(call.assigned->boolVal != VARIANT_FALSE);
-    return S_OK;
-  });
+  const auto flag = [this](const wchar_t* member, bool FakeExcelState::*field) {
+    AddMember(member, [this, member, field](FakeCall& call) {
+      if (!call.assigned || call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
+      const bool on = call.assigned->boolVal != VARIANT_FALSE;
+      state_.*field = on;
+      state_.record.application.push_back(Narrow(member) + (on ? "=True" : "=False"));
+      if (field == &FakeExcelState::visible) state_.record.visibility.push_back(on);
+      return S_OK;
+    });
+  };
+  flag(L"Visible", &FakeExcelState::visible);
+  flag(L"DisplayAlerts", &FakeExcelState::displayAlerts);
+  flag(L"UserControl", &FakeExcelState::userControl);
   AddMember(L"Workbooks",
             [this](FakeCall& call) { return Return(call, new FakeWorkbooks(state_)); });
+  // With alerts on, Excel first asks whether to save the workbook, in a dialog that nobody
+  // answers inside a hidden Excel, and stays.
+  AddMember(L"Quit", [this](FakeCall&) {
+    if (state_.displayAlerts && !state_.record.sheets.order.empty()) {
+      ShowDialog(state_);
+      return S_OK;
+    }
+    state_.record.quit = true;
+    return S_OK;
+  });
 }
 
+// Add(Template): from the one-worksheet template a single sheet; without one, as many as the
+// user's "sheets in a new workbook".
 FakeWorkbooks::FakeWorkbooks(FakeExcelState& state) : FakeAutomationObject(state, "Workbooks") {
-  AddMember(L"Add", [this](FakeCall& call) {
-    state_.record.sheets = NewWorkbookSheets();
-    return Return(call, new FakeWorkbook(state_));
-  });
+  AddMember(L"Add",
+            [this](FakeCall& call) {
+              const auto named = call.named.find(L"Template");
+              const VARIANT* given = !call.arguments.empty()     ? call.arguments.front()
+                                     : named != call.named.end() ? named->second
+                                                                 : nullptr;
+              if (given && ArgumentWhole(given) != kWorksheetTemplate) {
+                return Raise(call, "Method 'Add' of object 'Workbooks' failed");
+              }
+              state_.record.sheets = NewWorkbookSheets(given ? 1 : state_.sheetsInNewWorkbook);
+              return Return(call, new FakeWorkbook(state_));
+            },
+            {L"Template"});
 }
 
 // Worksheets(index) is the sheet at that tab; without an index, the collection.

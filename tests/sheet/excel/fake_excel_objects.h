@@ -43,7 +43,7 @@ class FakeRange final : public FakeAutomationObject {
 
  private:
   HRESULT PutValue(FakeCall& call);
-  HRESULT PutArray(const SAFEARRAY* array, FakeLanguage language);
+  HRESULT PutArray(const SAFEARRAY* array, FakeLanguage language, EXCEPINFO* exception);
   HRESULT GetValue(FakeCall& call) const;
   HRESULT PutNumberFormat(FakeCall& call, FakeLanguage language);
   HRESULT PutColumnWidth(FakeCall& call);

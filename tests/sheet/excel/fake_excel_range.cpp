@@ -96,7 +96,7 @@ HRESULT FakeRange::PutValue(FakeCall& call) {
   if (call.assigned->vt & VT_ARRAY) {
     if (areas_.size() != 1)
       return Raise(call, "Unable to set the Value property of the Range class");
-    return PutArray(call.assigned->parray, *language);
+    return PutArray(call.assigned->parray, *language, call.exception);
   }
   for (const auto& area : areas_) {
     if (WholeColumns(area)) return Raise(call, "Not enough memory");
@@ -112,7 +112,8 @@ HRESULT FakeRange::PutValue(FakeCall& call) {
   return S_OK;
 }
 
-HRESULT FakeRange::PutArray(const SAFEARRAY* constArray, FakeLanguage language) {
+HRESULT FakeRange::PutArray(const SAFEARRAY* constArray, FakeLanguage language,
+                            EXCEPINFO* exception) {
   auto* array = const_cast<SAFEARRAY*>(constArray);
   const sheet::CellArea& area = areas_.front();
   LONG rowsLow = 0, rowsHigh = 0, columnsLow = 0, columnsHigh = 0;
@@ -126,10 +127,11 @@ HRESULT FakeRange::PutArray(const SAFEARRAY* constArray, FakeLanguage language) 
       columnsHigh - columnsLow != area.lastColumn - area.firstColumn) {
     return DISP_E_BADINDEX;
   }
+  // Excel's own answer, from inside the call, while it cannot take cells for the moment.
   if (state_.refuseBlocks > 0 && rowsHigh - rowsLow + 1 > state_.refuseRowsOver) {
     --state_.refuseBlocks;
     ++state_.record.refusedAsBusy;
-    return RPC_E_SERVERCALL_RETRYLATER;
+    return Raise(exception, kFakeExcelBusy, "Microsoft Excel is busy");
   }
   for (LONG r = rowsLow; r <= rowsHigh; ++r) {
     for (LONG c = columnsLow; c <= columnsHigh; ++c) {

@@ -132,6 +132,7 @@ std::string Serialized(const FakeExcelRecord& record) {
   for (const auto& area : record.merges) line({"merge", sheet::AddressOf(area)});
   for (const auto& [key, value] : record.settings) line({"setting", key, value});
   for (const bool visible : record.visibility) line({"visible", visible ? "1" : "0"});
+  for (const auto& setting : record.application) line({"application", setting});
   for (const int sheet : record.sheets.order) {
     line({"sheet", std::to_string(sheet), record.sheets.names.at(sheet)});
   }
@@ -150,7 +151,10 @@ std::string Serialized(const FakeExcelRecord& record) {
   line({"count", "applicationsCreated", std::to_string(record.applicationsCreated)});
   line({"count", "liveObjects", std::to_string(record.liveObjects)});
   line({"count", "refusedAsBusy", std::to_string(record.refusedAsBusy)});
+  line({"count", "dialogs", std::to_string(record.dialogs)});
   line({"count", "processId", std::to_string(record.processId)});
+  line({"count", "quit", record.quit ? "1" : "0"});
+  line({"count", "leftOpen", record.leftOpen ? "1" : "0"});
   return out.str();
 }
 
@@ -192,6 +196,8 @@ std::optional<FakeExcelRecord> Deserialized(const std::string& text) {
       record.settings[f[1]] = f[2];
     } else if (kind == "visible" && f.size() == 2) {
       record.visibility.push_back(f[1] == "1");
+    } else if (kind == "application" && f.size() == 2) {
+      record.application.push_back(f[1]);
     } else if (kind == "sheet" && f.size() == 3) {
       const auto sheet = Whole(f[1]);
       if (!sheet) return std::nullopt;
@@ -214,7 +220,10 @@ std::optional<FakeExcelRecord> Deserialized(const std::string& text) {
       if (f[1] == "applicationsCreated") record.applicationsCreated = *value;
       if (f[1] == "liveObjects") record.liveObjects = *value;
       if (f[1] == "refusedAsBusy") record.refusedAsBusy = *value;
+      if (f[1] == "dialogs") record.dialogs = *value;
       if (f[1] == "processId") record.processId = *value;
+      if (f[1] == "quit") record.quit = *value != 0;
+      if (f[1] == "leftOpen") record.leftOpen = *value != 0;
     } else {
       return std::nullopt;
     }

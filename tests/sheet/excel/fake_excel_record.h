@@ -63,13 +63,19 @@ struct FakeExcelRecord {
   // "False", a range's "A1:I1.MergeCells" → "True", "A1:K1.Characters(1,60).Font.Bold" → "True".
   std::map<std::string, std::string> settings;
   std::vector<bool> visibility;
+  // What was set on the application, in order: "Visible=False", "DisplayAlerts=True".
+  std::vector<std::string> application;
   FakeExcelSheets sheets;
   std::vector<std::string> invoked;  // member names, in order
   long nameLookUps = 0;
   long applicationsCreated = 0;
   long liveObjects = 0;  // of those the program was given
   long refusedAsBusy = 0;
+  long dialogs = 0;  // that came up
   long processId = 0;
+  bool quit = false;
+  // Whether Excel stayed open once the program had let go of the last of its objects.
+  bool leftOpen = false;
 };
 
 // One line a fact, fields apart by tabs.

@@ -1,15 +1,17 @@
 // The stand-in for Excel as a program of its own, started by COM as a local server, as Excel is:
-// calls to it are marshalled between processes. It serves the application and the control, and
-// ends when the last of its objects is let go, when the test's process ends, or after a minute
-// without a call.
+// calls to it are marshalled between processes, and pass its message filter. It serves the
+// application and the control, and ends when the last of its objects is let go (but those that
+// no one will), when the test's process ends, or after a minute without a call.
 #include <windows.h>
 
 #include <objbase.h>
 
 #include <functional>
 
+#include "fake_excel_calls.h"
 #include "fake_excel_classes.h"
 #include "fake_excel_control.h"
+#include "fake_excel_message_filter.h"
 #include "fake_excel_objects.h"
 
 namespace {
@@ -59,9 +61,11 @@ bool Asked(const wchar_t* flag) {
 }
 
 bool TimeToEnd(const FakeExcelState& state) {
-  if (state.objectsMade > 0 && state.alive.empty()) return true;
+  if (state.objectsMade > 0 && state.alive.size() == static_cast<std::size_t>(state.dropped)) {
+    return true;
+  }
   if (GetTickCount() - state.lastCall > kIdleLimit) return true;
-  return state.client && WaitForSingleObject(state.client, 0) == WAIT_OBJECT_0;
+  return ClientEnded(state);
 }
 
 }  // namespace
@@ -71,6 +75,7 @@ int main() {
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
   FakeExcelState state;
   state.lastCall = GetTickCount();
+  RegisterFakeMessageFilter(state);
   Factory application([&] {
     ++state.record.applicationsCreated;
     return new FakeApplication(state);
@@ -83,15 +88,7 @@ int main() {
   CoRegisterClassObject(kFakeExcelControlClsid, &control, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
                         &controlCookie);
 
-  // Calls arrive as messages to the apartment's window.
-  while (!TimeToEnd(state)) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPoll, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
+  while (!TimeToEnd(state)) AnswerCalls(kPoll);
 
   CoRevokeClassObject(applicationCookie);
   CoRevokeClassObject(controlCookie);

@@ -18,9 +18,10 @@ constexpr LCID kEnglishLocale = 0x0409;
 constexpr LCID kChineseLocale = 0x0804;
 constexpr const char* kTypedYuan = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00";
 
-// Calls a member by name, in the locale given.
+// Calls a member by name, in the locale given; `code` takes the code of an exception raised.
 HRESULT Call(IDispatch* object, const wchar_t* member, std::vector<VARIANT> arguments,
-             const VARIANT* assigned, VARIANT* result, LCID locale = LOCALE_USER_DEFAULT) {
+             const VARIANT* assigned, VARIANT* result, LCID locale = LOCALE_USER_DEFAULT,
+             SCODE* code = nullptr) {
   DISPID id = 0;
   auto* name = const_cast<LPOLESTR>(member);
   if (const HRESULT found = object->GetIDsOfNames(IID_NULL, &name, 1, locale, &id); FAILED(found)) {
@@ -38,6 +39,7 @@ HRESULT Call(IDispatch* object, const wchar_t* member, std::vector<VARIANT> argu
   SysFreeString(exception.bstrSource);
   SysFreeString(exception.bstrDescription);
   SysFreeString(exception.bstrHelpFile);
+  if (code) *code = exception.scode;
   return outcome;
 }
 
@@ -101,9 +103,9 @@ class TheStandIn : public testing::Test {
     return ComPtr<IDispatch>::Adopt(std::exchange(characters.get()->pdispVal, nullptr));
   }
   HRESULT Put(const char* address, const wchar_t* member, const VARIANT& value,
-              LCID locale = LOCALE_USER_DEFAULT) {
+              LCID locale = LOCALE_USER_DEFAULT, SCODE* code = nullptr) {
     const auto range = Range(address);
-    return range ? Call(range.get(), member, {}, &value, nullptr, locale) : E_FAIL;
+    return range ? Call(range.get(), member, {}, &value, nullptr, locale, code) : E_FAIL;
   }
   FakeExcelCell CellA1() {
     const auto record = fake_->Record();
@@ -272,15 +274,86 @@ TEST_F(TheStandIn, GivesADateSetAloneAFormatButNotDatesInAnArray) {
   EXPECT_EQ(cells.at({2, 2}), (FakeExcelCell{46082.0, "General"}));
 }
 
-TEST_F(TheStandIn, RefusesAsBusyTheCallsItIsToldTo) {
+struct Refusal {
+  FakeBusy how;
+  HRESULT outcome;  // of the refused call
+  SCODE code;       // in its exception
+};
+
+class BusyRefusals : public TheStandIn, public testing::WithParamInterface<Refusal> {};
+
+// Turned away by its message filter, a call fails as it does for a caller whose own filter gives
+// up on it; Excel's own answer comes as an exception with its busy code.
+TEST_P(BusyRefusals, TurnAwayTheCallsTheStandInIsToldTo) {
   Start(FakeLanguage::Chinese);
-  fake_->RefuseAsBusy(1, 2);
+  fake_->RefuseAsBusy(1, 2, GetParam().how);
   const Variant on = BoolVariant(true);
   std::vector<HRESULT> outcomes;
-  for (int i = 0; i < 4; ++i) outcomes.push_back(Put("A1", L"WrapText", *on));
+  SCODE code = 0;
+  outcomes.push_back(Put("A1", L"WrapText", *on, LOCALE_USER_DEFAULT, &code));
+  for (int i = 0; i < 3; ++i) outcomes.push_back(Put("A1", L"WrapText", *on));
   // Each try is two calls: Range, then WrapText.
-  EXPECT_EQ(outcomes, (std::vector<HRESULT>{RPC_E_SERVERCALL_RETRYLATER, E_FAIL, S_OK, S_OK}));
+  EXPECT_EQ(outcomes, (std::vector<HRESULT>{GetParam().outcome, E_FAIL, S_OK, S_OK}));
+  EXPECT_EQ(code, GetParam().code);
   EXPECT_EQ(fake_->Record().refusedAsBusy, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(FilterAndException, BusyRefusals,
+                         testing::Values(Refusal{FakeBusy::ByMessageFilter, RPC_E_CALL_REJECTED, 0},
+                                         Refusal{FakeBusy::InException, DISP_E_EXCEPTION,
+                                                 static_cast<SCODE>(0x800AC472)}),
+                         [](const testing::TestParamInfo<Refusal>& refusal) {
+                           return refusal.param.how == FakeBusy::ByMessageFilter ? "ByMessageFilter"
+                                                                                 : "InException";
+                         });
+
+// Workbooks.Add follows the user's "sheets in a new workbook"; from the one-worksheet template,
+// it makes one sheet whatever the setting.
+TEST_F(TheStandIn, MakesAsManySheetsAsTheUserSetsSaveFromTheWorksheetTemplate) {
+  Start(FakeLanguage::Chinese);
+  fake_->SetSheetsInNewWorkbook(3);
+  EXPECT_TRUE(Get(workbooks_.get(), L"Add"));
+  EXPECT_EQ(fake_->Record().sheets.order, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(Get(workbooks_.get(), L"Add", {*LongVariant(-4167)}));
+  EXPECT_EQ(fake_->Record().sheets.order, (std::vector<int>{1}));
+  EXPECT_FALSE(Get(workbooks_.get(), L"Add", {*LongVariant(-4109)}));
+}
+
+// With alerts on, Quit asks whether to save the workbook and stays, the dialog unanswered.
+TEST_F(TheStandIn, QuitsWithoutAskingOnlyWithAlertsOff) {
+  Start(FakeLanguage::Chinese);
+  fake_->SetDialogTime(200);
+  Variant none;
+  EXPECT_EQ(Call(application_.get(), L"Quit", {}, nullptr, none.get()), S_OK);
+  FakeExcelRecord record = fake_->Record();
+  EXPECT_FALSE(record.quit);
+  EXPECT_EQ(record.dialogs, 1);
+
+  const Variant off = BoolVariant(false);
+  ASSERT_EQ(Call(application_.get(), L"DisplayAlerts", {}, &*off, nullptr), S_OK);
+  EXPECT_EQ(Call(application_.get(), L"Quit", {}, nullptr, none.get()), S_OK);
+  record = fake_->Record();
+  EXPECT_TRUE(record.quit);
+  EXPECT_EQ(record.dialogs, 1);
+}
+
+// Once the program lets go of all it holds, Excel stays open only under the user's control.
+TEST_F(TheStandIn, StaysOpenAfterTheProgramOnlyUnderTheUsersControl) {
+  for (const bool userControl : {false, true}) {
+    Start(FakeLanguage::Chinese);
+    const Variant on = BoolVariant(true);
+    ASSERT_EQ(Call(application_.get(), L"Visible", {}, &*on, nullptr), S_OK);
+    if (userControl) {
+      ASSERT_EQ(Call(application_.get(), L"UserControl", {}, &*on, nullptr), S_OK);
+    }
+    sheet_ = {};
+    workbook_ = {};
+    workbooks_ = {};
+    application_ = {};
+    const FakeExcelRecord record = fake_->Record();
+    EXPECT_EQ(record.liveObjects, 0);
+    EXPECT_EQ(record.leftOpen, userControl);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Excel's errors come as DISP_E_EXCEPTION with Excel's own code in the exception, which a
+// deferred fill-in may still have to write: the busy code is tried again, and every code goes to
+// the log as Excel gave it.
+#include "sheet/excel/dispatch_call.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "support/recording_log.h"
+
+namespace sheet::excel {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr SCODE kExcelBusy = static_cast<SCODE>(0x800AC472);
+constexpr SCODE kExcelError = static_cast<SCODE>(0x800A03EC);
+
+HRESULT STDAPICALLTYPE FillInBusy(EXCEPINFO* exception) {
+  exception->scode = kExcelBusy;
+  return S_OK;
+}
+
+HRESULT STDAPICALLTYPE FillInError(EXCEPINFO* exception) {
+  exception->scode = kExcelError;
+  exception->bstrDescription = SysAllocString(L"Method 'WrapText' failed");
+  return S_OK;
+}
+
+// An object of this process with one member, which raises as Excel does and leaves the code to
+// the deferred fill-in: busy for the first calls, then an error of its own or nothing.
+class DeferredRaiser final : public IDispatch {
+ public:
+  DeferredRaiser(long busyCalls, bool fails) : busyCalls_(busyCalls), fails_(fails) {}
+
+  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+      *out = static_cast<IDispatch*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  // The test owns it.
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+  STDMETHODIMP GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID, DISPID* ids) override {
+    for (UINT i = 0; i < count; ++i) ids[i] = 1;
+    return S_OK;
+  }
+  STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO* exception,
+                      UINT*) override {
+    ++invoked;
+    if (busyCalls_ == 0 && !fails_) return S_OK;
+    *exception = EXCEPINFO{};
+    exception->pfnDeferredFillIn = busyCalls_ > 0 ? FillInBusy : FillInError;
+    if (busyCalls_ > 0) --busyCalls_;
+    return DISP_E_EXCEPTION;
+  }
+
+  long invoked = 0;
+
+ private:
+  long busyCalls_;
+  bool fails_;
+};
+
+struct Raising {
+  const char* name;
+  long busyCalls;
+  bool fails;
+  bool done;
+  long invoked;
+  const char* logged;  // null: nothing
+};
+
+void PrintTo(const Raising& raising, std::ostream* os) { *os << raising.name; }
+
+class ExcelsOwnCode : public testing::TestWithParam<Raising> {};
+
+TEST_P(ExcelsOwnCode, IsReadFromTheException) {
+  RecordingLog log;
+  Conversation conversation(log, {milliseconds(300), milliseconds(1000)});
+  DeferredRaiser object(GetParam().busyCalls, GetParam().fails);
+  EXPECT_EQ(DispatchCall(conversation, &object, L"WrapText").Put(BoolVariant(true)),
+            GetParam().done);
+  EXPECT_EQ(object.invoked, GetParam().invoked);
+  if (!GetParam().logged) {
+    EXPECT_TRUE(log.reasons.empty()) << testing::PrintToString(log.reasons);
+  } else {
+    EXPECT_EQ(log.reasons, std::vector<std::string>{GetParam().logged});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BusyAndFailing, ExcelsOwnCode,
+    testing::Values(Raising{"BusyAMomentIsTriedAgain", 2, false, true, 3, nullptr},
+                    Raising{"BusyBeyondPatienceIsGivenUp", 100, false, false, 3,
+                            "Excel: WrapText failed with 0x800AC472 (Excel stayed busy)"},
+                    Raising{"AFailureIsNotTriedAgain", 0, true, false, 1,
+                            "Excel: WrapText failed with 0x800A03EC (Method 'WrapText' failed)"}),
+    [](const testing::TestParamInfo<Raising>& raising) { return std::string(raising.param.name); });
+
+}  // namespace
+}  // namespace sheet::excel

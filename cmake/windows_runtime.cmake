@@ -30,6 +30,13 @@ get_filename_component(wine_folder ${LOAN_WINE} DIRECTORY)
 set(LOAN_WINE_ENVIRONMENT "WINEPREFIX=${LOAN_WINE_PREFIX}" "WINEDEBUG=-all"
                           "WINESERVER=${wine_folder}/wineserver" "WINEPATH=${wine_path}")
 
+# The same, a line each, for scripts that run the build's Windows programs by hand.
+set(environment_lines)
+foreach(variable IN LISTS LOAN_WINE_ENVIRONMENT)
+  string(APPEND environment_lines "${variable}\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/wine-environment "${environment_lines}")
+
 # Writes the qt.conf that lets the Qt programs built into `folder` find Qt's plugins and Debian's
 # translations of Qt, which are the same files on every platform.
 function(windows_qt_conf folder)

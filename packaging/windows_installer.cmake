@@ -3,21 +3,33 @@
 # in that folder, and the MinGW runtime that the Qt DLLs link. CPack packs the folder as an
 # installer (NSIS) and as a ZIP archive, the portable form.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-install(TARGETS loan-calculator RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-        DESTINATION .)
+if(CMAKE_CROSSCOMPILING)
+  # Built on Linux, Qt's DLLs need nothing beyond the MinGW runtime and Windows itself.
+  install(TARGETS loan-calculator RUNTIME DESTINATION .)
+  install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+          DESTINATION .)
+  foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}")
+      message(FATAL_ERROR "The compiler knows no ${runtime}, which the Qt DLLs need")
+    endif()
+    install(FILES ${path} DESTINATION .)
+  endforeach()
+else()
+  # Built on Windows (MSYS2), the DLLs the program links, and theirs, are found where the
+  # compiler keeps them.
+  get_filename_component(compiler_folder ${CMAKE_CXX_COMPILER} DIRECTORY)
+  install(TARGETS loan-calculator
+    RUNTIME_DEPENDENCIES
+      PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
+      POST_EXCLUDE_REGEXES ".*[Ss]ystem32/.*\\.dll$"
+      DIRECTORIES ${compiler_folder}
+    RUNTIME DESTINATION .)
+endif()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
 install(FILES qt.conf DESTINATION .)
-
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${path}")
-    message(FATAL_ERROR "The compiler knows no ${runtime}, which the Qt DLLs need")
-  endif()
-  install(FILES ${path} DESTINATION .)
-endforeach()
 
 # The catalogue the program loads leads to the one of Qt's widgets; both are the same files on
 # every platform.

@@ -228,14 +228,7 @@ TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
   EXPECT_EQ(openers.Opened(), std::string(kMakerAddress) + "\n");
 
   // The window's figures as the desktop writes them, and the schedule they give.
-  conventions.decimalPoint = GetParam().decimal;
-  conventions.groupSeparator = GetParam().thousand;
-  if (conventions.decimalPoint == ",") {
-    window.rate = "0,3675";
-    window.payment = "8.533,73";
-    window.total = "102404,81";
-    window.interest = "2404,81";
-  }
+  if (std::string(GetParam().decimal) == ",") UseCommaDecimals();
   window.today = Today();
   sheet::excel::ExpectSameSheets(record, InProcessWorkbook());
   sheet::excel::ExpectSameSheet(record, InProcessSheet());

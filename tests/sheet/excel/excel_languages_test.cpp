@@ -74,12 +74,7 @@ TEST_P(InEveryLanguage, DatesShowInTheShortDateForm) {
 // On a desktop that writes decimals with a comma, the window's figures are in that form, and the
 // currency format still reaches Excel in its one language-independent form.
 TEST_P(InEveryLanguage, ACommaDecimalDesktopEndsWithTheSameSheet) {
-  conventions.decimalPoint = ",";
-  conventions.groupSeparator = ".";
-  window.rate = "0,3675";
-  window.payment = "8.533,73";
-  window.total = "102404,81";
-  window.interest = "2404,81";
+  UseCommaDecimals();
   FakeExcel excel(L"Excel.Application", GetParam());
   RunThroughExcel();
   const FakeExcelRecord record = excel.Record();

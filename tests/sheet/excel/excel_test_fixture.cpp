@@ -43,6 +43,15 @@ void ExcelTest::UseTerm(int years) {
   }
 }
 
+void ExcelTest::UseCommaDecimals() {
+  conventions.decimalPoint = ",";
+  conventions.groupSeparator = ".";
+  window.rate = "0,3675";
+  window.payment = "8.533,73";
+  window.total = "102404,81";
+  window.interest = "2404,81";
+}
+
 long ExcelTest::RunThroughExcel(BusyLimits limits) {
   ExcelAutomation excel(conventions, log, L"Excel.Application", limits);
   schedule::GenerateSchedule(window, excel, conventions, log);

@@ -20,6 +20,9 @@ class ExcelTest : public testing::Test {
 
   // The window's figures for 10 万 at 0.3675 over the term.
   void UseTerm(int years);
+  // A desktop that writes decimals with a comma and groups with a point, and the window's
+  // figures as it writes them.
+  void UseCommaDecimals();
   // The schedule through "Excel.Application", which the test registers first; answers the calls
   // made into it.
   long RunThroughExcel(BusyLimits limits = {});

@@ -19,16 +19,29 @@ foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
   list(APPEND runtime_folders ${runtime_folder})
 endforeach()
 set(wine_path)
-foreach(folder ${LOAN_WINDOWS_SYSROOT}/bin ${runtime_folders})
+if(LOAN_WINDOWS_SYSROOT)
+  list(PREPEND runtime_folders ${LOAN_WINDOWS_SYSROOT}/bin)
+endif()
+foreach(folder ${runtime_folders})
   windows_path_of(${folder} windows_folder)
   list(APPEND wine_path ${windows_folder})
 endforeach()
 list(JOIN wine_path "\\;" wine_path)
 
-# The environment of every Windows program a test runs; a list for ENVIRONMENT.
 get_filename_component(wine_folder ${LOAN_WINE} DIRECTORY)
-set(LOAN_WINE_ENVIRONMENT "WINEPREFIX=${LOAN_WINE_PREFIX}" "WINEDEBUG=-all"
-                          "WINESERVER=${wine_folder}/wineserver" "WINEPATH=${wine_path}")
+set(LOAN_WINESERVER ${wine_folder}/wineserver)
+set(LOAN_WINE_PATH "${wine_path}")
+
+# The environment of the Windows programs a test runs in the Wine prefix `prefix`; a list for
+# ENVIRONMENT, built as one text so that the semicolons between the folders of WINEPATH stay in it.
+function(wine_environment_in prefix out)
+  set(${out}
+      "WINEPREFIX=${prefix};WINEDEBUG=-all;WINESERVER=${LOAN_WINESERVER};WINEPATH=${LOAN_WINE_PATH}"
+      PARENT_SCOPE)
+endfunction()
+
+# That of every Windows program a test runs in the build's own prefix.
+wine_environment_in(${LOAN_WINE_PREFIX} LOAN_WINE_ENVIRONMENT)
 
 # The same, a line each, for scripts that run the build's Windows programs by hand.
 set(environment_lines)

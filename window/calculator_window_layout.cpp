@@ -35,10 +35,12 @@ QString AboutText() {
 }
 
 // An opening figure in the user's own form of the same number: "0.3675" is 0,3675 on a German
-// desktop, where "0.3675" would read as 3675.
+// desktop, where "0.3675" would read as 3675. Settings that leave the decimal point empty keep
+// the point rather than run the digits together.
 QString OpeningFigure(const char* figure, const calc::NumberConventions& conventions) {
-  return QString::fromLatin1(figure).replace(u'.',
-                                             QString::fromStdString(conventions.decimalPoint));
+  const QString text = QString::fromLatin1(figure);
+  if (conventions.decimalPoint.empty()) return text;
+  return QString(text).replace(u'.', QString::fromStdString(conventions.decimalPoint));
 }
 
 void SetText(QWidget* control, const QString& text) {

@@ -32,6 +32,7 @@ std::optional<std::chrono::milliseconds> BusyRetry::NextPause() {
 bool BusyRetry::Exhausted() const { return allWaited_ >= limits_.inAll; }
 
 bool BusyRetry::GiveUpWaiting(std::chrono::milliseconds waited) {
+  if (Exhausted()) return true;
   if (waited < limits_.perCall) return false;
   if (waited > callUnanswered_) {
     allWaited_ += waited - callUnanswered_;

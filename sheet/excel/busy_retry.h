@@ -29,8 +29,9 @@ class BusyRetry {
   bool Exhausted() const;
   // Whether a call that the application took and has left unanswered for `waited` (a dialog of
   // its own holds it up) is given up: once it has waited as long as a call may, whatever its
-  // refusals before cost. The time given up on counts against the whole allowance, once however
-  // often it is asked about.
+  // refusals before cost, and at once when the whole allowance has run out, so that an
+  // application that answers nothing costs a bounded wait in all. The time given up on counts
+  // against the whole allowance, once however often it is asked about.
   bool GiveUpWaiting(std::chrono::milliseconds waited);
 
  private:

@@ -358,7 +358,6 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
   auto session = std::make_shared<Session>();
   session->conversation = conversation_;
   session->conventions = conventions_;
-  session->filter = std::make_unique<BusyMessageFilterRegistration>(conversation_);
   ComPtr<IDispatch> application;
   ++conversation_->calls;
   if (const HRESULT outcome = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
@@ -367,6 +366,8 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
     log_.Note("Creating " + name + " failed with " + HresultText(outcome));
     return nullptr;
   }
+  // Only once Excel is there: a cold start may take longer than a call's patience.
+  session->filter = std::make_unique<BusyMessageFilterRegistration>(conversation_);
   return std::make_unique<Application>(std::move(session), std::move(application));
 }
 

@@ -4,19 +4,8 @@ namespace sheet::xlsx {
 
 #ifdef _WIN32
 
-// The runtime keeps a locale for each thread once asked to, so that other threads, and the
-// process after the writing, go on with the one they had.
-CNumericLocale::CNumericLocale() : threadSetting_(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)) {
-  if (threadSetting_ == -1) return;
-  if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr)) numeric_ = numeric;
-  std::setlocale(LC_NUMERIC, "C");
-}
-
-CNumericLocale::~CNumericLocale() {
-  if (threadSetting_ == -1) return;
-  if (!numeric_.empty()) std::setlocale(LC_NUMERIC, numeric_.c_str());
-  _configthreadlocale(threadSetting_);
-}
+CNumericLocale::CNumericLocale() = default;
+CNumericLocale::~CNumericLocale() = default;
 
 #else
 

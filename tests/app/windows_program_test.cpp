@@ -6,16 +6,17 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "excel_test_fixture.h"
 #include "fake_excel_classes.h"
+#include "openers.h"
+#include "regional_setting.h"
 #include "running_program.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr int kButtonY = 144;
 constexpr const wchar_t* kCaption = L"Varnelo--按揭贷款计算-";
 constexpr const wchar_t* kNoticeTitle = L"Varnelo提示";
 constexpr const char* kMakerAddress = "https://www.varnelo.example/";
-// The file type the opener stand-in serves.
-constexpr const wchar_t* kFileType = L"LoanTest.Workbook";
 
 std::wstring Wide(const std::string& text) {
   const int length =
@@ -39,108 +38,11 @@ std::wstring Wide(const std::string& text) {
   return wide;
 }
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 sheet::Date Today() {
   SYSTEMTIME now{};
   GetLocalTime(&now);
   return {now.wYear, now.wMonth, now.wDay};
 }
-
-// A value of the user's regional settings, set for a test and put back afterwards.
-class RegionalSetting {
- public:
-  RegionalSetting(const wchar_t* name, const std::wstring& value) : name_(name) {
-    RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0,
-                  KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
-    wchar_t old[64] = {};
-    DWORD size = sizeof old;
-    had_ = RegQueryValueExW(key_, name, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) ==
-           ERROR_SUCCESS;
-    old_ = old;
-    Write(value);
-  }
-  ~RegionalSetting() {
-    if (had_) {
-      Write(old_);
-    } else {
-      RegDeleteValueW(key_, name_);
-    }
-    RegCloseKey(key_);
-  }
-  RegionalSetting(const RegionalSetting&) = delete;
-  RegionalSetting& operator=(const RegionalSetting&) = delete;
-
- private:
-  void Write(const std::wstring& value) {
-    RegSetValueExW(key_, name_, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-  }
-  const wchar_t* name_;
-  HKEY key_ = nullptr;
-  bool had_ = false;
-  std::wstring old_;
-};
-
-// What the desktop opens web addresses and .xlsx files with, for the time of a test: the opener
-// stand-in, noting what it is given in a folder of the test's own.
-class Openers {
- public:
-  explicit Openers(bool xlsx) {
-    ForgetEarlierRuns();
-    RemoveAll();
-    std::filesystem::create_directories(folder);
-    SetEnvironmentVariableW(L"LOAN_TEST_OPENED", folder.c_str());
-    const std::wstring command = L"\"" + ProgramFolder() + L"fake_opener.exe\" \"%1\"";
-    classes_.Set(L"https", L"\\shell\\open\\command", command);
-    if (xlsx) {
-      classes_.Set(L".xlsx", L"", kFileType);
-      classes_.Set(kFileType, L"\\shell\\open\\command", command);
-    }
-  }
-  ~Openers() { RemoveAll(); }
-  Openers(const Openers&) = delete;
-  Openers& operator=(const Openers&) = delete;
-
-  std::string Opened() const { return Contents(folder / L"opened.txt"); }
-
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"loan-test-opened";
-
- private:
-  // A run that ended half-way may have left the file type it made, which would pass for one of
-  // the desktop's.
-  static void ForgetEarlierRuns() {
-    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_CLASSES_ROOT}) {
-      const std::wstring classes = root == HKEY_CURRENT_USER ? L"Software\\Classes\\" : L"";
-      wchar_t type[64] = {};
-      DWORD size = sizeof type;
-      const std::wstring extension = classes + L".xlsx";
-      if (RegGetValueW(root, extension.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, type, &size) ==
-              ERROR_SUCCESS &&
-          std::wstring(type) == kFileType) {
-        RegDeleteTreeW(root, extension.c_str());
-      }
-      RegDeleteTreeW(root, (classes + kFileType).c_str());
-    }
-  }
-
-  // What an earlier run left too, read-only or not.
-  void RemoveAll() const {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-      std::filesystem::permissions(entry, std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::add, ignored);
-    }
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  ClassRegistration classes_;
-};
 
 // The program of this build, beside which it writes its usage notes, or the one that
 // LOAN_TEST_PROGRAM names, as an installer put it in place.
@@ -177,6 +79,30 @@ TEST(WindowsProgram, FileCarriesTheIconAndNamesTheCalculator) {
   EXPECT_EQ(FileProperty(program, L"ProductName"), L"按揭贷款计算");
   EXPECT_EQ(FileProperty(program, L"CompanyName"), L"KestmoorVarnelo");
   EXPECT_EQ(FileProperty(program, L"FileVersion"), Wide(LOAN_VERSION));
+}
+
+// Installed, the Start menu entry that LOAN_TEST_SHORTCUT names starts the program.
+TEST(WindowsProgram, StartMenuEntryLeadsToTheProgram) {
+  wchar_t shortcut[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LOAN_TEST_SHORTCUT", shortcut, MAX_PATH) == 0) {
+    GTEST_SKIP() << "no installed program";
+  }
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  wchar_t target[MAX_PATH] = {};
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link))) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(shortcut, STGM_READ))) {
+    link->GetPath(target, MAX_PATH, nullptr, 0);
+  }
+  if (file) file->Release();
+  if (link) link->Release();
+  CoUninitialize();
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::equivalent(target, CalculatorProgram(), error))
+      << std::filesystem::path(target);
 }
 
 TEST(WindowsProgram, WithoutASpreadsheetApplicationTheNoticeComesBeforeTheWindow) {

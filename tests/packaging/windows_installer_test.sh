@@ -32,7 +32,10 @@ registry_value() {
 rm -rf "$unix_folder" "$start_menu"
 # The folder follows /D= unquoted, blanks and all, as the last of the command line, which only a
 # command line of its own can give: Wine quotes each argument that has blanks.
-"$wine" cmd /c "Z:${installer//\//\\} /S /D=$folder"
+install=$(mktemp --suffix=.bat)
+trap 'rm -f "$install"' EXIT
+printf '"Z:%s" /S /D=%s\r\n' "${installer//\//\\}" "$folder" >"$install"
+"$wine" cmd /c "Z:${install//\//\\}"
 "$WINESERVER" -w
 
 for file in loan-calculator.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
@@ -41,6 +44,17 @@ for file in loan-calculator.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll li
   Uninstall.exe; do
   [ -f "$unix_folder/$file" ] || fail "$file is not installed"
 done
+# Every DLL that an installed program or library asks for is installed beside it or is Windows'
+# own: Wine has DLLs of its own that Windows lacks (zlib1.dll among them), so a start under Wine
+# does not show it.
+windows_own='^(advapi32|authz|comctl32|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-.*)\.dll$'
+while IFS= read -r -d '' binary; do
+  for dll in $(x86_64-w64-mingw32-objdump -p "$binary" | awk '/DLL Name:/ { print $3 }'); do
+    grep -qiE "$windows_own" <<<"$dll" && continue
+    [ -n "$(find "$unix_folder" -maxdepth 1 -iname "$dll")" ] ||
+      fail "$(basename "$binary") needs $dll, which is neither installed nor Windows' own"
+  done
+done < <(find "$unix_folder" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
 [ -f "$start_menu/按揭贷款计算.lnk" ] || fail "no Start menu entry 按揭贷款计算: $(ls -R "$(dirname "$start_menu")" 2>&1)"
 [ "$(registry_value "$uninstall_key" DisplayVersion)" = 1.0 ] || fail "no version in Apps & features"
 [ "$(registry_value "$uninstall_key" Publisher)" = KestmoorVarnelo ] || fail "no maker in Apps & features"
@@ -48,9 +62,12 @@ registry_value "$uninstall_key" UninstallString | grep -q 'Uninstall.exe' || fai
 registry_value "$uninstall_key" DisplayIcon | grep -q 'loan-calculator.exe' || fail "no icon in Apps & features"
 
 # The installed program starts, shows its notice (nothing here opens spreadsheets) and its window,
-# and carries its icon and name.
-LOAN_TEST_PROGRAM="$folder\\loan-calculator.exe" "$wine" "$program_test" \
-  --gtest_filter='*NoticeComesBeforeTheWindow*:*FileCarriesTheIcon*' || fail "the installed program"
+# and carries its icon and name; its Start menu entry leads to it.
+LOAN_TEST_PROGRAM="$folder\\loan-calculator.exe" \
+  LOAN_TEST_SHORTCUT="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\按揭贷款计算\\按揭贷款计算.lnk" \
+  "$wine" "$program_test" \
+  --gtest_filter='*NoticeComesBeforeTheWindow*:*FileCarriesTheIcon*:*StartMenuEntry*' ||
+  fail "the installed program"
 "$WINESERVER" -w
 
 "$wine" "$unix_folder/Uninstall.exe" /S

@@ -3,7 +3,8 @@
 
 Usage: read_schedule_with_openpyxl.py FILE.xlsx [RATE_TEXT [MADE_ON]]; the rate text as the window
 showed it, 0.3675 unless given (0,3675 on a desktop that writes decimals with a comma), and the day
-the workbook was made, YYYY-MM-DD or "today"."""
+the workbook was made, YYYY-MM-DD, or "today" for a workbook made in this run (the day before
+passes too, for a run that crossed midnight)."""
 import calendar
 import datetime
 import sys
@@ -65,9 +66,15 @@ class Schedule(unittest.TestCase):
                 self.assertAlmostEqual(got, want, delta=0.005, msg=f"row {row}")
 
     def test_dates(self):
+        made_on = self.made_on
+        if made_on == "today":
+            # Made by an earlier test, perhaps on the day before a run that crossed midnight.
+            made_on = self.sheet["B6"].value.date()
+            today = datetime.date.today()
+            self.assertIn(made_on, (today, today - datetime.timedelta(days=1)))
         for months in range(13):
             self.assertEqual(self.sheet.cell(6 + months, 2).value,
-                             months_later(self.made_on, months), f"row {6 + months}")
+                             months_later(made_on, months), f"row {6 + months}")
         self.assertTrue(self.sheet["B7"].is_date)
 
     def test_closing_lines(self):
@@ -102,6 +109,5 @@ if __name__ == "__main__":
         Schedule.rate_text = sys.argv.pop(1)
     if len(sys.argv) > 1:
         made_on = sys.argv.pop(1)
-        Schedule.made_on = (datetime.date.today() if made_on == "today"
-                            else datetime.date.fromisoformat(made_on))
+        Schedule.made_on = made_on if made_on == "today" else datetime.date.fromisoformat(made_on)
     unittest.main(verbosity=2)

@@ -53,6 +53,10 @@ TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItHasWaitedAsLongAsACallMay) {
   EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
   EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
   EXPECT_TRUE(retry.Exhausted());
+
+  // With the whole allowance spent, the next call left unanswered is given up at its first look.
+  retry.StartCall();
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(250)));
 }
 
 }  // namespace

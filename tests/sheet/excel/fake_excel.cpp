@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "fake_excel_classes.h"
 #include "sheet/excel/com_handles.h"
@@ -33,15 +34,31 @@ bool WriteKey(HKEY root, const std::wstring& key, const std::wstring& value) {
   return written;
 }
 
-// The default value of a key, empty where there is none.
-std::wstring DefaultValue(HKEY root, const std::wstring& key) {
+// The default value of a key, none where the key or its value is not there.
+std::optional<std::wstring> DefaultValue(HKEY root, const std::wstring& key) {
   wchar_t value[1024] = {};
   DWORD size = sizeof value;
   if (RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
       ERROR_SUCCESS) {
-    return {};
+    return std::nullopt;
   }
   return value;
+}
+
+bool KeyExists(HKEY root, const std::wstring& key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
+}
+
+// The first key along the path that is not there yet; empty when every one is.
+std::wstring FirstMissing(HKEY root, const std::wstring& path) {
+  for (std::size_t end = path.find(L'\\');; end = path.find(L'\\', end + 1)) {
+    const std::wstring key = path.substr(0, end);
+    if (!KeyExists(root, key)) return key;
+    if (end == std::wstring::npos) return {};
+  }
 }
 
 HRESULT Invoke(IDispatch* object, const wchar_t* member, WORD flags, VARIANT* value,
@@ -72,29 +89,26 @@ ClassRegistration::~ClassRegistration() {
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
 }
 
-void ClassRegistration::Write(HKEY root, const std::wstring& owner, const std::wstring& key,
-                              const std::wstring& value) {
-  HKEY existing = nullptr;
-  const bool ownerExisted =
-      RegOpenKeyExW(root, owner.c_str(), 0, KEY_READ, &existing) == ERROR_SUCCESS;
-  if (existing) RegCloseKey(existing);
-  const std::wstring old = DefaultValue(root, owner + key);
-  if (!WriteKey(root, owner + key, value)) return;
-  // A key that was there before, as the user's own or the system's, gets its old value back.
-  if (!ownerExisted) {
-    undo_.push_back([root, owner] { RegDeleteTreeW(root, owner.c_str()); });
-  } else if (old.empty()) {
-    undo_.push_back([root, full = owner + key] { RegDeleteTreeW(root, full.c_str()); });
+void ClassRegistration::Write(HKEY root, const std::wstring& key, const std::wstring& value) {
+  const std::wstring made = FirstMissing(root, key);
+  const auto old = DefaultValue(root, key);
+  if (!WriteKey(root, key, value)) return;
+  // The keys made go whole; a key that was there before, as the user's own or the system's,
+  // keeps all it had and gets its old value back.
+  if (!made.empty()) {
+    undo_.push_back([root, made] { RegDeleteTreeW(root, made.c_str()); });
+  } else if (old) {
+    undo_.push_back([root, key, old = *old] { WriteKey(root, key, old); });
   } else {
-    undo_.push_back([root, full = owner + key, old] { WriteKey(root, full, old); });
+    undo_.push_back([root, key] { RegDeleteKeyValueW(root, key.c_str(), nullptr); });
   }
 }
 
 void ClassRegistration::Set(const std::wstring& owner, const std::wstring& key,
                             const std::wstring& value) {
-  Write(HKEY_CURRENT_USER, L"Software\\Classes\\" + owner, key, value);
+  Write(HKEY_CURRENT_USER, L"Software\\Classes\\" + owner + key, value);
   if (DefaultValue(HKEY_CLASSES_ROOT, owner + key) != value) {
-    Write(HKEY_CLASSES_ROOT, owner, key, value);
+    Write(HKEY_CLASSES_ROOT, owner + key, value);
   }
 }
 

@@ -15,10 +15,11 @@
 #include "fake_excel_language.h"
 #include "fake_excel_record.h"
 
-// What the registry is told for the time of a test, and taken away afterwards: a key made goes, a
-// value changed gets its old value back. The user's own classes come first, so that a real Excel
-// on the machine stays untouched; Wine reads classes from the machine's registry only, where they
-// are written when the user's are not seen.
+// What the registry is told for the time of a test, and taken away afterwards: the keys made go,
+// a value changed gets its old value back, and everything else in a key that was there stays.
+// The user's own classes come first, so that a real Excel on the machine stays untouched; Wine
+// reads classes from the machine's registry only, where they are written when the user's are not
+// seen.
 class ClassRegistration {
  public:
   ClassRegistration() = default;
@@ -35,8 +36,7 @@ class ClassRegistration {
   void Set(const std::wstring& owner, const std::wstring& key, const std::wstring& value);
 
  private:
-  void Write(HKEY root, const std::wstring& owner, const std::wstring& key,
-             const std::wstring& value);
+  void Write(HKEY root, const std::wstring& key, const std::wstring& value);
 
   std::vector<std::function<void()>> undo_;  // in the order the changes were made
 };

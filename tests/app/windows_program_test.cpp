@@ -18,9 +18,11 @@
 #include "openers.h"
 #include "regional_setting.h"
 #include "running_program.h"
+#include "sheet/excel/com_handles.h"
 
 namespace {
 
+using sheet::excel::Wide;
 using std::chrono::seconds;
 
 // Where the schedule button stands, in pixels from the window's top left.
@@ -29,14 +31,6 @@ constexpr int kButtonY = 144;
 constexpr const wchar_t* kCaption = L"Varnelo--按揭贷款计算-";
 constexpr const wchar_t* kNoticeTitle = L"Varnelo提示";
 constexpr const char* kMakerAddress = "https://www.varnelo.example/";
-
-std::wstring Wide(const std::string& text) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
 
 sheet::Date Today() {
   SYSTEMTIME now{};

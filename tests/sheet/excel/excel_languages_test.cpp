@@ -18,6 +18,15 @@ double Number(const FakeExcelRecord& record, int row, int column) {
   return std::get<double>(at->second.value);
 }
 
+// Columns C to I carry the currency format in its language-independent form.
+void ExpectCurrencyColumns(const FakeExcelRecord& record) {
+  for (int column = 3; column <= 9; ++column) {
+    const auto format = record.columnFormats.find(column);
+    ASSERT_NE(format, record.columnFormats.end()) << column;
+    EXPECT_EQ(format->second, kCurrencyColumnFormat) << column;
+  }
+}
+
 // The figures of the window, written as currency texts, and the table that is computed from the
 // payment as the sheet stores it; the values are those of the one-year example.
 TEST_P(InEveryLanguage, ReadTextsGoAsNumbersAndTheTableFollows) {
@@ -46,11 +55,7 @@ TEST_P(InEveryLanguage, CurrencyColumnsAndTheBoldTitleTakeHold) {
   FakeExcel excel(L"Excel.Application", GetParam());
   RunThroughExcel();
   const FakeExcelRecord record = excel.Record();
-  for (int column = 3; column <= 9; ++column) {
-    const auto format = record.columnFormats.find(column);
-    ASSERT_NE(format, record.columnFormats.end()) << column;
-    EXPECT_EQ(format->second, kCurrencyColumnFormat) << column;
-  }
+  ExpectCurrencyColumns(record);
   EXPECT_EQ(record.cells.at({2, 4}).format, kCurrencyColumnFormat);
   const auto bold = record.settings.find("A1:K1.Characters(1,60).Font.Bold");
   ASSERT_NE(bold, record.settings.end());
@@ -82,11 +87,7 @@ TEST_P(InEveryLanguage, ACommaDecimalDesktopEndsWithTheSameSheet) {
   EXPECT_DOUBLE_EQ(Number(record, 3, 8), 102404.81);
   EXPECT_DOUBLE_EQ(Number(record, 7, 3), 100000);
   EXPECT_NEAR(Number(record, 18, 7), 99999.94, 0.005);
-  for (int column = 3; column <= 9; ++column) {
-    const auto format = record.columnFormats.find(column);
-    ASSERT_NE(format, record.columnFormats.end()) << column;
-    EXPECT_EQ(format->second, kCurrencyColumnFormat) << column;
-  }
+  ExpectCurrencyColumns(record);
   EXPECT_FALSE(log.Mentions("failed")) << testing::PrintToString(log.reasons);
 }
 

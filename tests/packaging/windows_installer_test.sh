@@ -67,6 +67,13 @@ while IFS= read -r -d '' binary; do
       fail "$(basename "$binary") needs $dll, which is neither installed nor Windows' own"
   done
 done < <(find "$unix_folder" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
+# The program takes no temporary files from the C library's tmpfile, which Windows makes in the root
+# folder of the current drive, where ordinary users may not create files; Wine's makes them in
+# the user's temporary folder, so that only the program's imports show it.
+x86_64-w64-mingw32-objdump -p "$unix_folder/loan-calculator.exe" |
+  awk '/DLL Name:/ { dll = tolower($3) } dll == "msvcrt.dll" && $NF == "tmpfile" { found = 1 }
+       END { exit !found }' &&
+  fail "loan-calculator.exe takes its temporary files from msvcrt's tmpfile"
 bash "$here/windows_notices_check.sh" "$unix_folder" || fail "the notices"
 
 # Qt's own texts in Chinese from a copy of the folder as installed, with Qt's test library beside

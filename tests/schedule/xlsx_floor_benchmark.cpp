@@ -90,6 +90,9 @@ class CallMaker {
   void Sheet(const sheet::xlsx::SheetData& sheet) {
     SheetCalls& out = calls_.sheets.emplace_back();
     out.sheet = &sheet;
+    // Written in constant memory as the writer writes them: where every sheet has cells and every
+    // merged range lies in one row.
+    if (sheet.cells.empty()) calls_.constantMemory = false;
     for (const auto& [column, data] : sheet.columns) {
       Call call;
       call.kind = Call::kColumn;

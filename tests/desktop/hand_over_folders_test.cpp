@@ -283,44 +283,50 @@ void HandOverFoldersTest::onlyOldSealedFoldersOfOursHoldingOurFileGo() {
 }
 
 void HandOverFoldersTest::exchangedFolderIsNeverFollowed_data() {
-  QTest::addColumn<bool>("twinIsALink");
-  QTest::newRow("a twin holding a link to a file") << false;
-  QTest::newRow("a twin that is a link to a folder") << true;
+  QTest::addColumn<QString>("twin");
+  QTest::newRow("a twin holding a link to a file") << "holding a link";
+  QTest::newRow("a twin that is a link to a folder") << "a link";
+  // Emptied, the folder would go by its name, which is now the twin's.
+  QTest::newRow("an empty twin") << "empty";
 }
 
 void HandOverFoldersTest::exchangedFolderIsNeverFollowed() {
-  QFETCH(bool, twinIsALink);
+  QFETCH(QString, twin);
   const fs::path victim = root_ / "victims" / "folder";
   fs::create_directory(victim);
   std::ofstream(victim / "file") << "the user's own";
   fs::permissions(victim / "file", fs::perms::owner_read | fs::perms::owner_write |
                                        fs::perms::group_read | fs::perms::others_read);
-  const Victim before(twinIsALink ? victim : victim / "file");
-  const fs::path twin = place_ / "twin";
-  if (twinIsALink) {
-    fs::create_directory_symlink(victim, twin);
+  const Victim before(twin == "a link" ? victim : victim / "file");
+  const fs::path twinPath = place_ / "twin";
+  if (twin == "a link") {
+    fs::create_directory_symlink(victim, twinPath);
   } else {
-    fs::create_directory(twin);
-    fs::create_symlink(victim / "file", twin / "RepaymentSchedule.xlsx");
-    fs::permissions(twin, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directory(twinPath);
+    if (twin == "holding a link") {
+      fs::create_symlink(victim / "file", twinPath / "RepaymentSchedule.xlsx");
+    }
+    fs::permissions(twinPath, fs::perms::owner_read | fs::perms::owner_exec);
   }
   const fs::path folder = Folder("loan-schedule-Swap01", 48h);
 
   RecordingLog log;
   int removed = 0;
   {
-    const ExchangedNames exchanged(folder, twin);
+    const ExchangedNames exchanged(folder, twinPath);
     removed = RemoveOld(log);
     QVERIFY(exchanged.Exchanged());
   }
   QVERIFY(before.Unchanged());
-  QCOMPARE(removed, 0);
-  // The twin, now under the folder's name, keeps what it holds.
-  if (twinIsALink) {
+  // The twin, now under the folder's name, stays with what it holds.
+  if (twin == "a link") {
     QVERIFY(fs::is_symlink(folder));
-  } else {
+  } else if (twin == "holding a link") {
     QVERIFY(fs::is_symlink(folder / "RepaymentSchedule.xlsx"));
+  } else {
+    QVERIFY(fs::is_directory(folder));
   }
+  QCOMPARE(removed, 0);
   QVERIFY(
       log.Mentions("Removing " + folder.string() + ", handed over before: it cannot be removed"));
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "controls.h"
+#include "desktop/platform_paths.h"
 #include "desktop/system_charset.h"
 #include "support/fake_automation.h"
 #include "support/fake_desktop_services.h"
@@ -143,12 +144,12 @@ void StartupTest::linkInTheNotesPlaceIsReplacedNotFollowed() {
   QFETCH(bool, symbolic);
   FakeDesktopServices desktop;
   const QTemporaryDir elsewhere;
-  const fs::path victim = QFile::encodeName(elsewhere.filePath("own.txt")).toStdString();
+  const fs::path victim = desktop::FileSystemPath(elsewhere.filePath("own.txt"));
   std::ofstream(victim) << "the user's own";
-  const fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  fs::permissions(victim, perms);
+  fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::perms perms = fs::status(victim).permissions();
   const fs::path notes =
-      QFile::encodeName(QDir(desktop.programFolder).filePath("使用说明.txt")).toStdString();
+      desktop::FileSystemPath(QDir(desktop.programFolder).filePath("使用说明.txt"));
   std::error_code linked;
   if (symbolic) {
     fs::create_symlink(victim, notes, linked);

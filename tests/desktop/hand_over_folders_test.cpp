@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -64,7 +65,8 @@ class HandOverFoldersTest : public QObject {
   void onlyOldSealedFoldersOfOursHoldingOurFileGo();
   void exchangedFolderIsNeverFollowed_data();
   void exchangedFolderIsNeverFollowed();
-  void folderWhoseFileCannotGoStaysWholeAndSealed();
+  void folderThatCannotGoStaysWholeAndSealed_data();
+  void folderThatCannotGoStaysWholeAndSealed();
   void sealingFailsWhereTheFolderIsNotOurs();
   void sealingNeverFollowsALink();
 
@@ -267,16 +269,30 @@ void HandOverFoldersTest::onlyOldSealedFoldersOfOursHoldingOurFileGo() {
   fs::create_hard_link(linked, hardLinked / "RepaymentSchedule.xlsx");
   fs::permissions(hardLinked, fs::perms::owner_read | fs::perms::owner_exec);
   fs::last_write_time(hardLinked, fs::file_time_type::clock::now() - 48h);
+  // Saved into by its user, who gave the workbook its write bit back: their work now.
+  const auto savedInto = Folder("loan-schedule-Saved1", 48h);
+  fs::permissions(savedInto / "RepaymentSchedule.xlsx", fs::perms::owner_write,
+                  fs::perm_options::add);
+  // A workbook that is a link to a file elsewhere, which looks sealed and handed over.
+  const auto target = VictimFile("target", fs::perms::owner_read | fs::perms::group_read);
+  const Victim targetBefore(target);
+  const auto symbolicallyLinked = place_ / "loan-schedule-SymLk1";
+  fs::create_directory(symbolicallyLinked);
+  fs::create_symlink(target, symbolicallyLinked / "RepaymentSchedule.xlsx");
+  fs::permissions(symbolicallyLinked, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::last_write_time(symbolicallyLinked, fs::file_time_type::clock::now() - 48h);
 
   RecordingLog log;
   const int removed = RemoveOld(log);
   QVERIFY(linkedBefore.Unchanged());
+  QVERIFY(targetBefore.Unchanged());
   QCOMPARE(removed, 1);
   QVERIFY(!fs::exists(old));
-  for (const auto& kept :
-       {young, unsealed, reopened, mixed, shortName, longName, otherName, elsewhere, hardLinked}) {
-    QVERIFY2(fs::exists(kept / "RepaymentSchedule.xlsx"), kept.c_str());
+  for (const auto& kept : {young, unsealed, reopened, mixed, shortName, longName, otherName,
+                           elsewhere, hardLinked, savedInto, symbolicallyLinked}) {
+    QVERIFY2(fs::exists(fs::symlink_status(kept / "RepaymentSchedule.xlsx")), kept.c_str());
   }
+  QVERIFY(fs::is_symlink(symbolicallyLinked / "RepaymentSchedule.xlsx"));
   QVERIFY(fs::exists(mixed / "notes.txt"));
   QVERIFY(fs::is_symlink(link));
   QVERIFY(log.Mentions("Keeping " + mixed.string()));
@@ -331,16 +347,35 @@ void HandOverFoldersTest::exchangedFolderIsNeverFollowed() {
       log.Mentions("Removing " + folder.string() + ", handed over before: it cannot be removed"));
 }
 
-void HandOverFoldersTest::folderWhoseFileCannotGoStaysWholeAndSealed() {
+void HandOverFoldersTest::folderThatCannotGoStaysWholeAndSealed_data() {
+  QTest::addColumn<bool>("fileHeld");
+  QTest::newRow("its file cannot be removed") << true;
+  // The place cannot be written, so the folder cannot leave it, though its file could go.
+  QTest::newRow("the folder itself cannot be removed") << false;
+}
+
+void HandOverFoldersTest::folderThatCannotGoStaysWholeAndSealed() {
+  QFETCH(bool, fileHeld);
+  if (!fileHeld && ::geteuid() == 0) {
+    QSKIP("Root may remove from a folder it cannot write: the test runs as an ordinary user");
+  }
   const auto folder = Folder("loan-schedule-Held01", 48h);
   const auto file = folder / "RepaymentSchedule.xlsx";
   RecordingLog log;
   {
-    const RefusedRemoval held(file);
+    std::optional<RefusedRemoval> held;
+    if (fileHeld) {
+      held.emplace(file);
+    } else {
+      fs::permissions(place_, fs::perms::owner_read | fs::perms::owner_exec);
+    }
     QCOMPARE(RemoveOld(log), 0);
+    fs::permissions(place_, fs::perms::owner_all);
   }
   QVERIFY(fs::exists(file));
-  QVERIFY(log.Mentions("Removing " + file.string() + ", handed over before: it cannot be removed"));
+  const fs::path refused = fileHeld ? file : folder;
+  QVERIFY(
+      log.Mentions("Removing " + refused.string() + ", handed over before: it cannot be removed"));
   // Still one of ours, to be tried again at the next start.
   QCOMPARE(fs::status(file).permissions(), fs::perms::owner_read);
   QCOMPARE(fs::status(folder).permissions(), fs::perms::owner_read | fs::perms::owner_exec);

@@ -19,10 +19,12 @@ namespace fs = std::filesystem;
 
 constexpr char kPlaceName[] = "loan-calculator-hand-overs";
 
-// A folder the place may go in, and the place's name there.
+// A folder the place may go in, the place's name there, and whether the folder is made where it
+// is missing, as desktops make the cache folder: for the user alone.
 struct Candidate {
   fs::path base;
   std::string name;
+  bool made = false;
 };
 
 fs::path Variable(const char* name) {
@@ -37,7 +39,7 @@ std::vector<Candidate> Candidates() {
   }
   fs::path cache = Variable("XDG_CACHE_HOME");
   if (!cache.is_absolute() && Variable("HOME").is_absolute()) cache = Variable("HOME") / ".cache";
-  if (cache.is_absolute()) candidates.push_back({cache, kPlaceName});
+  if (cache.is_absolute()) candidates.push_back({cache, kPlaceName, true});
   // Anyone may make this name first; then it is not the user's and is refused.
   candidates.push_back({FileSystemPath(QDir::tempPath()),
                         std::string(kPlaceName) + "-" + std::to_string(::geteuid())});
@@ -83,9 +85,9 @@ std::optional<fs::path> PrivateFolder(const fs::path& base, const std::string& n
 std::optional<fs::path> HandOverPlace(sheet::ReasonLog& log) {
   std::string tried;
   for (const Candidate& candidate : Candidates()) {
-    // A cache folder not made yet is made as the desktop makes it, for the user alone.
     std::error_code error;
-    if (!fs::exists(candidate.base, error) && SoundPath(candidate.base.parent_path())) {
+    if (candidate.made && !fs::exists(candidate.base, error) &&
+        SoundPath(candidate.base.parent_path())) {
       ::mkdir(candidate.base.c_str(), S_IRWXU);
     }
     if (const auto base = SoundPath(candidate.base)) {

@@ -1,14 +1,16 @@
 // What a press comes to against an Excel that behaves as a real one may, each behaviour put into
 // the stand-in in its own process: the schedule complete in Excel; Excel quit where it still
-// answers, let go of, and the schedule handed over as a workbook file instead; or, where the file
-// cannot be written either, a press that reaches nobody. Every wait is bounded: by the patience
-// given here, and for a dialog by the time the stand-in keeps it up, since Wine's COM lets a
-// cancelled call go only once it is answered.
+// answers, without a question, let go of, and the schedule handed over as a workbook file
+// instead; or, where the file cannot be written either, a press that reaches nobody. Through a
+// busy Excel's long wait, the window of the press answers the messages sent to it. Every wait is
+// bounded: by the patience given here, and for a dialog by the person who answers it, since
+// Wine's COM lets a cancelled call go only once it is answered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "excel_test_fixture.h"
@@ -16,6 +18,7 @@
 #include "sheet/excel/excel_automation.h"
 #include "sheet/first_available_automation.h"
 #include "support/fake_spreadsheet_desktop.h"
+#include "support/window_asker.h"
 
 namespace sheet::excel {
 namespace {
@@ -24,12 +27,20 @@ using std::chrono::milliseconds;
 
 enum class Outcome { kCompleteInExcel, kFileInstead, kNotice };
 
+constexpr BusyLimits kShortPatience{milliseconds(300), milliseconds(2000)};
+
 struct Behaviour {
   const char* name;
   std::function<void(FakeExcel&)> injected;
   Outcome outcome;
   bool quitAnswered = true;  // whether Excel still answers when it is told to quit
   bool fileWritten = true;   // whether the workbook file can be written
+  BusyLimits patience = kShortPatience;
+  long dialogs = 0;  // that come up in Excel
+  // Whether Excel's process stays though not shown: held by an answer that nobody took.
+  bool leftOpen = false;
+  // Whether the window of the press is asked throughout whether it answers.
+  bool windowAsked = false;
 };
 
 void PrintTo(const Behaviour& behaviour, std::ostream* os) { *os << behaviour.name; }
@@ -41,8 +52,7 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
   FakeExcel fake(L"Excel.Application", FakeLanguage::Chinese);
   ASSERT_TRUE(fake.Running());
   behaviour.injected(fake);
-  ExcelAutomation excel(conventions, log, L"Excel.Application",
-                        {milliseconds(300), milliseconds(2000)});
+  ExcelAutomation excel(conventions, log, L"Excel.Application", behaviour.patience);
   FakeSpreadsheetDesktop desktop(true);
   xlsx::WorkbookData handed;
   xlsx::InProcessAutomation file(
@@ -52,9 +62,25 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
       log);
   FirstAvailableAutomation spreadsheet({&excel, &file});
 
+  // A window of the press's thread, as the program's is; it needs no display to answer messages.
+  // The press comes from the window's message loop, which has just looked at the queue.
+  const HWND pressWindow =
+      CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(pressWindow);
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+  std::optional<WindowAsker> asker;
+  if (behaviour.windowAsked) asker.emplace(pressWindow);
   const auto outcome = schedule::GenerateSchedule(window, spreadsheet, conventions, log);
+  if (asker) {
+    const auto answers = asker->Stop();
+    EXPECT_GT(answers.asked, 0);
+    EXPECT_EQ(answers.unanswered, 0) << "of " << answers.asked;
+  }
+  DestroyWindow(pressWindow);
   const FakeExcelRecord record = fake.Record();
   EXPECT_EQ(record.liveObjects, 0);
+  EXPECT_EQ(record.dialogs, behaviour.dialogs);
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 
   if (behaviour.outcome == Outcome::kCompleteInExcel) {
@@ -74,7 +100,7 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
 
   EXPECT_EQ(std::count(record.visibility.begin(), record.visibility.end(), true), 0);
   EXPECT_EQ(record.quit, behaviour.quitAnswered);
-  EXPECT_FALSE(record.leftOpen);
+  EXPECT_EQ(record.leftOpen, behaviour.leftOpen);
   if (behaviour.outcome == Outcome::kFileInstead) {
     EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShown);
     ASSERT_EQ(handed.sheets.size(), 2u);
@@ -99,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         Behaviour{"BusyInTheException",
                   [](FakeExcel& fake) { fake.RefuseAsBusy(30, 2, FakeBusy::InException); },
                   Outcome::kCompleteInExcel},
-        Behaviour{"AcceptedThenBlocked",
-                  [](FakeExcel& fake) {
-                    fake.Block("Workbooks.Add");
-                    fake.SetDialogTime(1500);
-                  },
-                  Outcome::kFileInstead},
+        // The workbook in the answer to the call given up on is held for nobody.
+        Behaviour{.name = "AcceptedThenBlocked",
+                  .injected = [](FakeExcel& fake) { fake.Block("Workbooks.Add"); },
+                  .outcome = Outcome::kFileInstead,
+                  .dialogs = 1,
+                  .leftOpen = true},
         // An unlicensed Office in reduced-functionality mode.
         Behaviour{"WorkbooksAddFailing", [](FakeExcel& fake) { fake.Fail("Workbooks.Add"); },
                   Outcome::kFileInstead},
@@ -114,7 +140,26 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::kCompleteInExcel},
         Behaviour{"WorkbooksAddFailingAndNoFile",
                   [](FakeExcel& fake) { fake.Fail("Workbooks.Add"); }, Outcome::kNotice, true,
-                  false}),
+                  false},
+        // Long past the point where Windows marks a window that does not answer "Not responding".
+        Behaviour{
+            .name = "BusyForEightSecondsAtALaterCall",
+            .injected =
+                [](FakeExcel& fake) { fake.RefuseAsBusyFor(40, 8000, FakeBusy::InException); },
+            .outcome = Outcome::kCompleteInExcel,
+            .patience = {},
+            .windowAsked = true},
+        Behaviour{"LaterBlockRefusedForGood",
+                  [](FakeExcel& fake) { fake.RefuseCellsOfRows(10, 10); }, Outcome::kFileInstead},
+        Behaviour{"DisplayAlertsRefusedAndALaterFailure",
+                  [](FakeExcel& fake) {
+                    fake.Fail("DisplayAlerts");
+                    fake.RefuseCellsOfRows(10, 10);
+                  },
+                  Outcome::kFileInstead},
+        Behaviour{"BusyInWCode",
+                  [](FakeExcel& fake) { fake.RefuseAsBusy(30, 2, FakeBusy::InExceptionWCode); },
+                  Outcome::kCompleteInExcel}),
     [](const testing::TestParamInfo<Behaviour>& behaviour) {
       return std::string(behaviour.param.name);
     });

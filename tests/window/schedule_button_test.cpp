@@ -2,9 +2,11 @@
 // painted while the sheet is filled, the workbook handed to the spreadsheet application, and the
 // title line back at the end; a step that fails on the way passes without a word; and where the
 // workbook could not be written, a notice that it could not be opened and the reason in the
-// program's log. The workbook is kept where SCHEDULE_WORKBOOK names, for readers we did not write
-// to check. While a press runs, what the user does is dropped, a close waits for its end, and the
-// window goes on answering and painting while it waits as it may wait on Excel.
+// program's log; after each, the wait cursor is gone. The workbook is kept where SCHEDULE_WORKBOOK
+// names, for readers we did not write to check. While a press runs, what the user does is dropped,
+// a close waits for its end, and the window goes on answering and painting while it waits as it may
+// wait on Excel.
+#include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QtTest>
@@ -127,6 +129,7 @@ void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
   QVERIFY(desktop.notices.isEmpty());
+  QVERIFY(!QApplication::overrideCursor());
 
   const auto workbook = spreadsheetApplication.opened.front().file;
   QFile file(QString::fromStdString(workbook.string()));
@@ -153,6 +156,7 @@ void ScheduleButtonTest::aFailedStepOfAWorkbookHandedOverPassesWithoutAWord() {
 
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
   QVERIFY(desktop.notices.isEmpty());
+  QVERIFY(!QApplication::overrideCursor());
 }
 
 void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLog() {
@@ -173,12 +177,18 @@ void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLo
   window::CalculatorWindow form(desktop, spreadsheet, {}, log);
   const Controls c(form);
   form.Load();
+  bool waitCursorAtNotice = true;
+  desktop.onNotice = [&](QWidget*) {
+    waitCursorAtNotice = QApplication::overrideCursor() != nullptr;
+  };
   QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
 
   qInstallMessageHandler(previous);
   QLoggingCategory::setFilterRules(QString());
   QVERIFY(spreadsheetApplication.opened.empty());
   QCOMPARE(desktop.notices, QStringList({"还款表未能打开。"}));
+  QVERIFY(!waitCursorAtNotice);
+  QVERIFY(!QApplication::overrideCursor());
   QVERIFY2(logged.filter("Error creating output xlsx file").size() == 1,
            qPrintable(logged.join('\n')));
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
@@ -229,6 +239,7 @@ void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwar
   QCOMPARE(c.amount->text(), QString("10"));
   QVERIFY(openWhileThePressRan);
   QVERIFY(!form.isVisible());
+  QVERIFY(!QApplication::overrideCursor());
 #ifdef _WIN32
   QVERIFY(answers.asked > 0);
   QCOMPARE(answers.unanswered, 0L);

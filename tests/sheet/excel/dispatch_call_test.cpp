@@ -34,6 +34,9 @@ HRESULT STDAPICALLTYPE FillInError(EXCEPINFO* exception) {
   return S_OK;
 }
 
+// An exception with no code at all.
+HRESULT STDAPICALLTYPE FillInNothing(EXCEPINFO*) { return S_OK; }
+
 using FillIn = HRESULT(STDAPICALLTYPE*)(EXCEPINFO*);
 
 // An object of this process with one member, which raises as Excel does and leaves the code to
@@ -117,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Raising{"BusyInWCodeIsTriedAgain", 2, FillInBusyInWCode, nullptr, true, 3,
                             nullptr},
                     Raising{"AFailureIsNotTriedAgain", 0, nullptr, FillInError, false, 1,
-                            "Excel: WrapText failed with 0x800A03EC (Method 'WrapText' failed)"}),
+                            "Excel: WrapText failed with 0x800A03EC (Method 'WrapText' failed)"},
+                    Raising{"AnExceptionWithoutACodeFailsAsInvokeSaid", 0, nullptr, FillInNothing,
+                            false, 1, "Excel: WrapText failed with 0x80020009"}),
     [](const testing::TestParamInfo<Raising>& raising) { return std::string(raising.param.name); });
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "excel_test_fixture.h"
 #include "schedule/generate_schedule.h"
@@ -41,9 +43,20 @@ struct Behaviour {
   bool leftOpen = false;
   // Whether the window of the press is asked throughout whether it answers.
   bool windowAsked = false;
+  // What makes Excel work again for a second press with the same automation, whose outcome then
+  // counts; none for one press.
+  std::function<void(FakeExcel&)> clearedForASecondPress = {};
+  // What else holds.
+  std::function<void(const FakeExcelRecord&, const RecordingLog&)> also = {};
 };
 
 void PrintTo(const Behaviour& behaviour, std::ostream* os) { *os << behaviour.name; }
+
+// The member calls that Excel was given after the last call of `member`.
+std::vector<std::string> CallsAfter(const std::vector<std::string>& invoked, const char* member) {
+  const auto last = std::find(invoked.rbegin(), invoked.rend(), member);
+  return {last.base(), invoked.end()};
+}
 
 class ExcelAtAPress : public ExcelTest, public testing::WithParamInterface<Behaviour> {};
 
@@ -71,7 +84,14 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
   std::optional<WindowAsker> asker;
   if (behaviour.windowAsked) asker.emplace(pressWindow);
-  const auto outcome = schedule::GenerateSchedule(window, spreadsheet, conventions, log);
+  auto outcome = schedule::GenerateSchedule(window, spreadsheet, conventions, log);
+  if (behaviour.clearedForASecondPress) {
+    behaviour.clearedForASecondPress(fake);
+    handed = {};
+    desktop.opened.clear();
+    log.reasons.clear();
+    outcome = schedule::GenerateSchedule(window, spreadsheet, conventions, log);
+  }
   if (asker) {
     const auto answers = asker->Stop();
     EXPECT_GT(answers.asked, 0);
@@ -82,6 +102,7 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
   EXPECT_EQ(record.liveObjects, 0);
   EXPECT_EQ(record.dialogs, behaviour.dialogs);
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
+  if (behaviour.also) behaviour.also(record, log);
 
   if (behaviour.outcome == Outcome::kCompleteInExcel) {
     EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShown);
@@ -130,7 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                   .injected = [](FakeExcel& fake) { fake.Block("Workbooks.Add"); },
                   .outcome = Outcome::kFileInstead,
                   .dialogs = 1,
-                  .leftOpen = true},
+                  .leftOpen = true,
+                  .also =
+                      [](const FakeExcelRecord&, const RecordingLog& log) {
+                        EXPECT_TRUE(
+                            log.Mentions("Excel: Add failed with 0x80010002 (Excel left it "
+                                         "unanswered past its patience)"))
+                            << testing::PrintToString(log.reasons);
+                      }},
         // An unlicensed Office in reduced-functionality mode.
         Behaviour{"WorkbooksAddFailing", [](FakeExcel& fake) { fake.Fail("Workbooks.Add"); },
                   Outcome::kFileInstead},
@@ -159,7 +187,32 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::kFileInstead},
         Behaviour{"BusyInWCode",
                   [](FakeExcel& fake) { fake.RefuseAsBusy(30, 2, FakeBusy::InExceptionWCode); },
-                  Outcome::kCompleteInExcel}),
+                  Outcome::kCompleteInExcel},
+        // A refusal at one press is no reason to give up on Excel at the next.
+        Behaviour{.name = "SecondPressOnceTheFirstCellsAreTakenAgain",
+                  .injected = [](FakeExcel& fake) { fake.RefuseCellsOfRows(1, 1); },
+                  .outcome = Outcome::kCompleteInExcel,
+                  .clearedForASecondPress = [](FakeExcel& fake) { fake.RefuseCellsOfRows(0, 0); }},
+        // The cells after the first would be taken, but none may go, nor their formats.
+        Behaviour{.name = "FirstCellsRefusedAndNothingSentAfter",
+                  .injected = [](FakeExcel& fake) { fake.RefuseCellsOfRows(1, 1); },
+                  .outcome = Outcome::kFileInstead,
+                  .also =
+                      [](const FakeExcelRecord& record, const RecordingLog&) {
+                        EXPECT_TRUE(record.cells.empty()) << record.cells.size() << " cells";
+                        EXPECT_EQ(CallsAfter(record.invoked, "Value"),
+                                  (std::vector<std::string>{"Saved", "Quit"}));
+                      }},
+        // Quit without a question all the same: alerts off again, the workbook marked saved.
+        Behaviour{.name = "VisibleRefused",
+                  .injected = [](FakeExcel& fake) { fake.Fail("Visible"); },
+                  .outcome = Outcome::kFileInstead,
+                  .also =
+                      [](const FakeExcelRecord& record, const RecordingLog&) {
+                        EXPECT_EQ(record.application.back(), "DisplayAlerts=False");
+                        EXPECT_EQ(CallsAfter(record.invoked, "Visible"),
+                                  (std::vector<std::string>{"DisplayAlerts", "Saved", "Quit"}));
+                      }}),
     [](const testing::TestParamInfo<Behaviour>& behaviour) {
       return std::string(behaviour.param.name);
     });

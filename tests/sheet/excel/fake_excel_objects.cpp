@@ -26,9 +26,23 @@ bool Unsaved(const FakeExcelState& state) {
 
 // A new Excel is hidden, shows alerts, and is under the program's control, so that it ends when
 // the program lets go of it. Shown, it is under the user's control, as UserControl then says, and
-// stays open.
+// stays open. Its workbook and settings are its own: the record of them starts afresh, while what
+// the process counts goes on.
 FakeApplication::FakeApplication(FakeExcelState& state)
     : FakeAutomationObject(state, "Application") {
+  auto& record = state_.record;
+  record.cells.clear();
+  record.columnWidths.clear();
+  record.columnFormats.clear();
+  record.merges.clear();
+  record.settings.clear();
+  record.visibility.clear();
+  record.application.clear();
+  record.sheets = {};
+  record.quit = record.leftOpen = false;
+  state_.displayAlerts = true;
+  state_.visible = state_.userControl = false;
+  state_.savedAs.reset();
   const auto flag = [this](const wchar_t* member, bool FakeExcelState::*field) {
     AddMember(member, [this, member, field](FakeCall& call) {
       if (!call.assigned || call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;

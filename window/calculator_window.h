@@ -95,6 +95,7 @@ class CalculatorWindow : public QWidget {
   // Whether the start-up found a spreadsheet application; without one the schedule button stays
   // greyed for the whole run.
   bool spreadsheetFound_ = true;
+  bool pressUnderWay_ = false;
 };
 
 }  // namespace window

@@ -1,5 +1,4 @@
 // The controls' events and the handling each one runs.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
 #include "window/figure_field.h"
+#include "window/press_under_way.h"
 #include "window/schedule_fields.h"
 
 namespace window {
@@ -43,12 +43,16 @@ void CalculatorWindow::OnTermChosen() { OnRecalculateClicked(); }
 void CalculatorWindow::OnRecalculateClicked() { Recalculate(); }
 
 // Steps that fail while the workbook still reaches the user pass without a word; a press that
-// reaches nobody says so, its reasons in the log.
+// reaches nobody says so, its reasons in the log. The button clicked again while a press runs,
+// which no input can do but an accessibility tool may, starts nothing.
 void CalculatorWindow::OnScheduleClicked() {
-  ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto outcome = schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
-  QApplication::restoreOverrideCursor();
+  if (pressUnderWay_) return;
+  auto outcome = schedule::ScheduleOutcome::kShown;
+  {
+    const PressUnderWay press(pressUnderWay_);
+    ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
+    outcome = schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
+  }
   if (outcome == schedule::ScheduleOutcome::kShownNowhere) {
     desktop_.ShowNotice(this, QStringLiteral("还款表未能打开。"));
   }

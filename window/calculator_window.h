@@ -96,6 +96,8 @@ class CalculatorWindow : public QWidget {
   // greyed for the whole run.
   bool spreadsheetFound_ = true;
   bool pressUnderWay_ = false;
+  // Whether the schedule button's latest click began while a press ran.
+  bool clickBeganDuringAPress_ = false;
 };
 
 }  // namespace window

@@ -20,6 +20,8 @@ void CalculatorWindow::ConnectEvents() {
   connect(rateEdit_, &QLineEdit::textChanged, this, &CalculatorWindow::OnRateChanged);
   connect(termList_, &QComboBox::activated, this, &CalculatorWindow::OnTermChosen);
   connect(recalculateButton_, &QPushButton::clicked, this, &CalculatorWindow::OnRecalculateClicked);
+  connect(scheduleButton_, &QPushButton::pressed, this,
+          [this] { clickBeganDuringAPress_ = pressUnderWay_; });
   connect(scheduleButton_, &QPushButton::clicked, this, &CalculatorWindow::OnScheduleClicked);
   connect(tableButton_, &QPushButton::clicked, this, &CalculatorWindow::OnTableCalculationClicked);
   for (QLineEdit* figure : {paymentEdit_, totalEdit_, interestEdit_}) {
@@ -43,15 +45,18 @@ void CalculatorWindow::OnTermChosen() { OnRecalculateClicked(); }
 void CalculatorWindow::OnRecalculateClicked() { Recalculate(); }
 
 // Steps that fail while the workbook still reaches the user pass without a word; a press that
-// reaches nobody says so, its reasons in the log. The button clicked again while a press runs,
-// which no input can do but an accessibility tool may, starts nothing.
+// reaches nobody says so, its reasons in the log. A click of the button that began while a press
+// ran, which no input can make but an accessibility tool may, starts nothing, even where it ends
+// after the press: the tool's press of a button is pressed at once and clicked a moment later.
+// Every click is pressed first, so a click of the user's own after the press goes through.
 void CalculatorWindow::OnScheduleClicked() {
-  if (pressUnderWay_) return;
+  if (pressUnderWay_ || clickBeganDuringAPress_) return;
   auto outcome = schedule::ScheduleOutcome::kShown;
   {
-    const PressUnderWay press(pressUnderWay_);
+    PressUnderWay press(pressUnderWay_);
     ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
     outcome = schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
+    press.End();
   }
   if (outcome == schedule::ScheduleOutcome::kShownNowhere) {
     desktop_.ShowNotice(this, QStringLiteral("还款表未能打开。"));

@@ -19,8 +19,11 @@ PressUnderWay::PressUnderWay(bool& underWay) : underWay_(underWay) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-PressUnderWay::~PressUnderWay() {
+void PressUnderWay::End() {
   QCoreApplication::processEvents(QEventLoop::AllEvents, kTakingInMilliseconds);
+}
+
+PressUnderWay::~PressUnderWay() {
   QCoreApplication::instance()->removeEventFilter(this);
   QApplication::restoreOverrideCursor();
   underWay_ = false;
@@ -47,6 +50,9 @@ bool PressUnderWay::eventFilter(QObject*, QEvent* event) {
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
       return true;
     default:
       return false;

@@ -30,8 +30,10 @@ struct Session {
   std::unique_ptr<BusyMessageFilterRegistration> filter;
 
   ~Session() {
-    // The cells go before the filter that waits on Excel for them does.
+    // The cells go, and the workbooks are let go of, before the filter that waits on a busy
+    // Excel for them does.
     sheets.clear();
+    workbooks.clear();
   }
   void FlushAll() {
     for (const auto& sheet : sheets) sheet->Flush();
@@ -311,8 +313,10 @@ class Application final : public XlApplication {
     return !session_->conversation->leftOutCells;
   }
   // Whether or not its alerts are off, Excel asks nothing about a workbook marked saved; a
-  // question inside a hidden Excel would keep it, and the call, for good.
+  // question inside a hidden Excel would keep it, and the call, for good. The quit is waited for
+  // afresh, however long a busy Excel kept the calls before it.
   bool Quit() override {
+    session_->conversation->busy.StartQuit();
     for (const auto& workbook : session_->workbooks) {
       session_->Call(workbook.get(), L"Saved").ForTheQuit().Put(BoolVariant(true));
     }

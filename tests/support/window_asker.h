@@ -22,11 +22,13 @@ class WindowAsker {
     long unanswered = 0;
     long unpainted = 0;
   };
-  // Stops asking; what the window answered until then.
+  // Stops asking; what the window answered until then. Called on the window's thread, it answers
+  // an ask already on its way while it waits for the asking to end.
   Answers Stop();
 
  private:
   std::atomic<bool> stopping_{false};
   Answers answers_;
+  HANDLE ended_;
   std::thread asker_;
 };

@@ -6,9 +6,11 @@
 // names, for readers we did not write to check. While a press runs, what the user does is dropped,
 // a close waits for its end, and the window goes on answering and painting while it waits as it may
 // wait on Excel.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMimeData>
 #include <QtTest>
 #include <chrono>
 #include <fstream>
@@ -43,9 +45,25 @@ class PaintWatcher : public QObject {
   QStringList painted;
 };
 
+// Drags a digit into the amount field and drops it there, sent through the application as the
+// platform hands a drop over at once (on Windows as a call into the window's thread, which COM
+// may take while it waits on Excel).
+void DropADigitIntoTheAmount(const Controls& c) {
+  QMimeData digit;
+  digit.setText(QStringLiteral("9"));
+  const QPointF at = c.amount->rect().center();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.amount, &enter);
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.amount, &move);
+  QDropEvent drop(at, Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.amount, &drop);
+}
+
 // What a user does while a press runs: clicks into the amount field and types a digit, and clicks
 // the schedule button again, as the platform brings it, into the queue; and asks the window to
-// close. And what an accessibility tool may do at once: click the button itself.
+// close. And what comes at once: a digit dragged into the amount field, and an accessibility
+// tool's press of the button, which clicks it a tenth of a second later.
 void ActDuringThePress(QWidget& form, const Controls& c) {
 #ifdef _WIN32
   const auto window = reinterpret_cast<HWND>(form.winId());
@@ -78,7 +96,10 @@ void ActDuringThePress(QWidget& form, const Controls& c) {
   click(c.scheduleButton);
   QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
 #endif
-  c.scheduleButton->click();
+  DropADigitIntoTheAmount(c);
+  QAccessible::queryAccessibleInterface(c.scheduleButton)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // What the program's log category says while it lives.
@@ -231,8 +252,9 @@ void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwar
     return false;
   };
   QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
-  // Whatever the press left queued comes now.
+  // Whatever the press left queued comes now, and the tool's click after it.
   QCoreApplication::processEvents();
+  QTest::qWait(300);
 
   QCOMPARE(presses, 1);
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);

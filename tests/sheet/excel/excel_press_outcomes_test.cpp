@@ -29,7 +29,7 @@ using std::chrono::milliseconds;
 
 enum class Outcome { kCompleteInExcel, kFileInstead, kNotice };
 
-constexpr BusyLimits kShortPatience{milliseconds(300), milliseconds(2000)};
+constexpr BusyLimits kShortPatience{milliseconds(300), milliseconds(2000), milliseconds(300)};
 
 struct Behaviour {
   const char* name;
@@ -39,8 +39,9 @@ struct Behaviour {
   bool fileWritten = true;   // whether the workbook file can be written
   BusyLimits patience = kShortPatience;
   long dialogs = 0;  // that come up in Excel
-  // Whether Excel's process stays though not shown: held by an answer that nobody took.
-  bool leftOpen = false;
+  // Whether Excel's process stays though not shown, held by an answer that nobody took; none
+  // where that is COM's doing and not the program's.
+  std::optional<bool> leftOpen = false;
   // Whether the window of the press is asked throughout whether it answers.
   bool windowAsked = false;
   // What makes Excel work again for a second press with the same automation, whose outcome then
@@ -121,7 +122,9 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
 
   EXPECT_EQ(std::count(record.visibility.begin(), record.visibility.end(), true), 0);
   EXPECT_EQ(record.quit, behaviour.quitAnswered);
-  EXPECT_EQ(record.leftOpen, behaviour.leftOpen);
+  if (behaviour.leftOpen) {
+    EXPECT_EQ(record.leftOpen, *behaviour.leftOpen);
+  }
   if (behaviour.outcome == Outcome::kFileInstead) {
     EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShown);
     ASSERT_EQ(handed.sheets.size(), 2u);
@@ -146,12 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         Behaviour{"BusyInTheException",
                   [](FakeExcel& fake) { fake.RefuseAsBusy(30, 2, FakeBusy::InException); },
                   Outcome::kCompleteInExcel},
-        // The workbook in the answer to the call given up on is held for nobody.
+        // Whether Excel's process stays depends on what COM does with the answer to the call
+        // given up on, which it may hold for nobody (as Wine's does) or let go of.
         Behaviour{.name = "AcceptedThenBlocked",
                   .injected = [](FakeExcel& fake) { fake.Block("Workbooks.Add"); },
                   .outcome = Outcome::kFileInstead,
                   .dialogs = 1,
-                  .leftOpen = true,
+                  .leftOpen = std::nullopt,
                   .also =
                       [](const FakeExcelRecord&, const RecordingLog& log) {
                         EXPECT_TRUE(
@@ -177,6 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
             .outcome = Outcome::kCompleteInExcel,
             .patience = {},
             .windowAsked = true},
+        // The same, turned away through COM's message filter, whose pauses the program spends
+        // answering the window rather than in COM's own wait.
+        Behaviour{
+            .name = "BusyForEightSecondsThroughTheMessageFilter",
+            .injected =
+                [](FakeExcel& fake) { fake.RefuseAsBusyFor(40, 8000, FakeBusy::ByMessageFilter); },
+            .outcome = Outcome::kCompleteInExcel,
+            .patience = {},
+            .windowAsked = true},
+        // Busy past the press's whole patience, so that the schedule goes as the file, and
+        // answering again by the quit, which has an allowance of its own.
+        Behaviour{
+            .name = "BusyPastThePatienceThenAnsweringTheQuit",
+            .injected =
+                [](FakeExcel& fake) { fake.RefuseAsBusyFor(40, 3000, FakeBusy::InException); },
+            .outcome = Outcome::kFileInstead,
+            .patience = {milliseconds(300), milliseconds(2000), milliseconds(3000)},
+            .also =
+                [](const FakeExcelRecord& record, const RecordingLog& log) {
+                  EXPECT_EQ(CallsAfter(record.invoked, "Saved"), std::vector<std::string>{"Quit"});
+                  EXPECT_FALSE(log.Mentions("did not quit")) << testing::PrintToString(log.reasons);
+                }},
         Behaviour{"LaterBlockRefusedForGood",
                   [](FakeExcel& fake) { fake.RefuseCellsOfRows(10, 10); }, Outcome::kFileInstead},
         Behaviour{"DisplayAlertsRefusedAndALaterFailure",

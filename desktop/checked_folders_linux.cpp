@@ -86,8 +86,9 @@ OpenedFolder OpenSoundFolder(const fs::path& path) {
         ::openat(folders.back().get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!entry || ::fstat(entry.get(), &status) != 0) return Failed(path, step, errno);
     if (S_ISLNK(status.st_mode)) {
-      if (!IsUsersOrRoots(status))
+      if (!IsUsersOrRoots(status)) {
         return Refused(path, step.string() + " is a link of another user's");
+      }
       if (++links > kMostLinks) return Failed(path, step, ELOOP);
       std::string target(PATH_MAX, '\0');
       const ssize_t length = ::readlinkat(entry.get(), "", target.data(), target.size());

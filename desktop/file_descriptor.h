@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 // A POSIX file descriptor, closed when it goes: the Linux parts act on what they checked through
 // one, never again by its name.
 namespace desktop {
@@ -12,6 +14,8 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 

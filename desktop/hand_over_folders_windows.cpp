@@ -66,7 +66,7 @@ bool SealHandOverFolder(const fs::path& file, sheet::ReasonLog& log) {
 // it: the folders are weighed and acted on by their paths.
 int RemoveHandOverFoldersSealedBefore(const QDateTime& sealedBefore, sheet::ReasonLog& log) {
   int removed = 0;
-  for (const fs::path& place : HandOverPlacesInUse()) {
+  for (const fs::path& place : HandOverPlacesInUse(log)) {
     const QFileInfoList candidates =
         QDir(PathText(place))
             .entryInfoList({QLatin1String(kHandOverFolderPrefix) + QLatin1Char('*')},

@@ -1,15 +1,15 @@
-#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-#include "desktop/file_descriptor.h"
+#include "desktop/checked_folders.h"
 #include "desktop/hand_over_place.h"
-#include "desktop/platform_paths.h"
 
 namespace desktop {
 
@@ -19,12 +19,18 @@ namespace fs = std::filesystem;
 
 constexpr char kPlaceName[] = "loan-calculator-hand-overs";
 
-// A folder the place may go in, the place's name there, and whether the folder is made where it
-// is missing, as desktops make the cache folder: for the user alone.
+// A folder the place may go in, and the place's name there.
 struct Candidate {
+  enum class Kind {
+    kRuntime,
+    // Made where it is missing, as desktops make the cache folder: for the user alone.
+    kCache,
+    // Anyone may take the name first; then a place under an unpredictable name stands in for it.
+    kTemporary,
+  };
   fs::path base;
   std::string name;
-  bool made = false;
+  Kind kind;
 };
 
 fs::path Variable(const char* name) {
@@ -32,81 +38,131 @@ fs::path Variable(const char* name) {
   return value ? fs::path(value) : fs::path();
 }
 
+// The user's home folder as the password database gives it, which HOME need not be: sudo may keep
+// the HOME of the user who called it.
+fs::path PasswordDatabaseHome() {
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < (1u << 20)) {
+    buffer.resize(buffer.size() * 2);
+  }
+  return found && found->pw_dir ? fs::path(found->pw_dir) : fs::path();
+}
+
+std::string TemporaryPlaceName() {
+  return std::string(kPlaceName) + "-" + std::to_string(::geteuid());
+}
+
 std::vector<Candidate> Candidates() {
+  using Kind = Candidate::Kind;
   std::vector<Candidate> candidates;
   if (const fs::path runtime = Variable("XDG_RUNTIME_DIR"); runtime.is_absolute()) {
-    candidates.push_back({runtime, kPlaceName});
+    candidates.push_back({runtime, kPlaceName, Kind::kRuntime});
   }
   fs::path cache = Variable("XDG_CACHE_HOME");
   if (!cache.is_absolute() && Variable("HOME").is_absolute()) cache = Variable("HOME") / ".cache";
-  if (cache.is_absolute()) candidates.push_back({cache, kPlaceName, true});
-  // Anyone may make this name first; then it is not the user's and is refused.
-  candidates.push_back({FileSystemPath(QDir::tempPath()),
-                        std::string(kPlaceName) + "-" + std::to_string(::geteuid())});
+  if (cache.is_absolute()) candidates.push_back({cache, kPlaceName, Kind::kCache});
+  if (const fs::path home = PasswordDatabaseHome();
+      home.is_absolute() && home / ".cache" != cache) {
+    candidates.push_back({home / ".cache", kPlaceName, Kind::kCache});
+  }
+  fs::path temporary = Variable("TMPDIR");
+  if (!temporary.is_absolute()) temporary = "/tmp";
+  candidates.push_back({temporary, TemporaryPlaceName(), Kind::kTemporary});
   return candidates;
 }
 
-// Only the user, or root, can change what the folder holds: it is theirs, and no one else may
-// write into it, or only as into /tmp, where no one may rename or remove what is not theirs.
-bool OnlyTheUserChanges(const struct stat& folder) {
-  return S_ISDIR(folder.st_mode) && (folder.st_uid == ::geteuid() || folder.st_uid == 0) &&
-         ((folder.st_mode & S_ISVTX) || !(folder.st_mode & (S_IWGRP | S_IWOTH)));
+// The folder a candidate place goes in, sound; a cache folder is made where it is missing in a
+// sound folder.
+OpenedFolder OpenBase(const Candidate& candidate) {
+  OpenedFolder base = OpenSoundFolder(candidate.base);
+  if (base.folder || base.error != ENOENT || candidate.kind != Candidate::Kind::kCache) {
+    return base;
+  }
+  const fs::path made =
+      candidate.base.has_filename() ? candidate.base : candidate.base.parent_path();
+  const OpenedFolder parent = OpenSoundFolder(made.parent_path());
+  if (!parent.folder) return base;
+  ::mkdirat(parent.folder.get(), made.filename().c_str(), S_IRWXU);
+  return OpenSoundFolder(candidate.base);
 }
 
-// The folder's path without links, where only the user or root can change it and every folder
-// above it: no one else can swap a folder on the way for one of theirs.
-std::optional<fs::path> SoundPath(const fs::path& folder) {
-  std::error_code error;
-  const fs::path real = fs::canonical(folder, error);
-  if (error) return std::nullopt;
-  for (fs::path step = real;; step = step.parent_path()) {
-    struct stat status {};
-    if (::lstat(step.c_str(), &status) != 0 || !OnlyTheUserChanges(status)) return std::nullopt;
-    if (step == step.root_path()) return real;
-  }
+// The temporary folder's name and six letters or digits, as mkdtemp() chooses them.
+bool IsUnpredictablePlaceName(const std::string& name) {
+  const std::string prefix = TemporaryPlaceName() + "-";
+  const auto chosen = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), chosen);
 }
 
-// The user's own folder of the name in the base, reachable by no one else; opened without
-// following a link, so that a link or another's folder planted under the name is refused.
-std::optional<fs::path> PrivateFolder(const fs::path& base, const std::string& name) {
-  const fs::path folder = base / name;
-  const FileDescriptor opened(
-      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  struct stat status {};
-  if (!opened || ::fstat(opened.get(), &status) != 0 || status.st_uid != ::geteuid() ||
-      (status.st_mode & (S_IRWXG | S_IRWXO))) {
-    return std::nullopt;
+// The names in the temporary folder that the user's places under unpredictable names take.
+std::vector<fs::path> UnpredictablePlaces(const OpenedFolder& temporary) {
+  std::vector<fs::path> places;
+  if (const auto names = FolderNames(temporary.folder.get())) {
+    for (const std::string& name : *names) {
+      if (IsUnpredictablePlaceName(name)) places.push_back(temporary.path / name);
+    }
   }
-  return folder;
+  return places;
 }
 
 }  // namespace
 
 std::optional<fs::path> HandOverPlace(sheet::ReasonLog& log) {
   std::string tried;
+  const auto refuse = [&](const fs::path& place, const std::string& reason) {
+    log.Note("Not handing workbooks over in " + place.string() + ": " + reason);
+    tried += (tried.empty() ? "" : ", ") + place.string();
+  };
   for (const Candidate& candidate : Candidates()) {
-    std::error_code error;
-    if (candidate.made && !fs::exists(candidate.base, error) &&
-        SoundPath(candidate.base.parent_path())) {
-      ::mkdir(candidate.base.c_str(), S_IRWXU);
+    const OpenedFolder base = OpenBase(candidate);
+    if (!base.folder) {
+      refuse(candidate.base / candidate.name, base.refusal);
+      continue;
     }
-    if (const auto base = SoundPath(candidate.base)) {
-      ::mkdir((*base / candidate.name).c_str(), S_IRWXU);
-      if (auto place = PrivateFolder(*base, candidate.name)) return place;
+    ::mkdirat(base.folder.get(), candidate.name.c_str(), S_IRWXU);
+    const OpenedFolder place = OpenPrivateFolder(base.path / candidate.name);
+    if (place.folder) return place.path;
+    refuse(place.path, place.refusal);
+    if (candidate.kind != Candidate::Kind::kTemporary) continue;
+    for (const fs::path& other : UnpredictablePlaces(base)) {
+      if (OpenPrivateFolder(other).folder) return other;
     }
-    tried += (tried.empty() ? "" : ", ") + (candidate.base / candidate.name).string();
+    std::string made = (base.path / (candidate.name + "-XXXXXX")).string();
+    if (!::mkdtemp(made.data())) {
+      refuse(made, std::generic_category().message(errno));
+      continue;
+    }
+    const OpenedFolder unpredictable = OpenPrivateFolder(made);
+    if (unpredictable.folder) return unpredictable.path;
+    refuse(made, unpredictable.refusal);
   }
   log.Note("Finding a folder of the user's own to hand workbooks over in: none of " + tried +
            " is theirs alone");
   return std::nullopt;
 }
 
-std::vector<fs::path> HandOverPlacesInUse() {
+std::vector<fs::path> HandOverPlacesInUse(sheet::ReasonLog& log) {
   std::vector<fs::path> places;
+  const auto add = [&](const fs::path& place) {
+    if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+  };
   for (const Candidate& candidate : Candidates()) {
-    const auto base = SoundPath(candidate.base);
-    if (const auto place = base ? PrivateFolder(*base, candidate.name) : std::nullopt) {
-      places.push_back(*place);
+    const OpenedFolder base = OpenSoundFolder(candidate.base);
+    if (!base.folder) {
+      if (base.error != ENOENT) {
+        log.Note("Not looking for hand-overs in " + (candidate.base / candidate.name).string() +
+                 ": " + base.refusal);
+      }
+      continue;
+    }
+    add(base.path / candidate.name);
+    if (candidate.kind == Candidate::Kind::kTemporary) {
+      for (const fs::path& place : UnpredictablePlaces(base)) add(place);
     }
   }
   return places;

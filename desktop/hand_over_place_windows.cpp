@@ -10,7 +10,7 @@ std::optional<std::filesystem::path> HandOverPlace(sheet::ReasonLog&) {
   return FileSystemPath(QDir::tempPath());
 }
 
-std::vector<std::filesystem::path> HandOverPlacesInUse() {
+std::vector<std::filesystem::path> HandOverPlacesInUse(sheet::ReasonLog&) {
   return {FileSystemPath(QDir::tempPath())};
 }
 

@@ -31,9 +31,8 @@ bool WriteUsageNotesFile(const QString& folder, const QString& aboutText, sheet:
   }
   const QByteArray bytes = EncodeForSystem(content);
   const bool whole = written.write(bytes) == bytes.size() && written.flush();
-  written.close();
-  const auto replaced = whole ? ReplaceWith(notes, written.fileName())
-                              : std::optional(written.errorString().toStdString());
+  const auto replaced =
+      whole ? ReplaceWith(notes, written) : std::optional(written.errorString().toStdString());
   if (!replaced) return true;
   written.remove();
   return fail(*replaced);

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Another user of the machine (nobody) plants what they can where the calculator looks at its
-# start: sealed lookalikes of hand-over folders, days old, in the shared temporary folder, some
-# holding links to the user's files, some swapped again and again for twins that hold links, and a
-# link under the usage notes' name in a program folder that everyone can write (an unpacked ZIP, a
-# shared build folder). The user then starts the program, as root does through `bash scripts/run`
-# (no runtime folder, a cache folder still to be made) and as an ordinary user does (a runtime
-# folder): every start finishes normally, the user's own hand-over of two days ago goes, one of an
-# hour ago stays, and every file of the user's keeps its mode and content.
+# start: XDG_RUNTIME_DIR and XDG_CACHE_HOME name links of nobody's in a shared folder, leading to a
+# folder of the user's shaped as a place of hand-overs; in the shared temporary folder nobody took
+# the place's name, loan-calculator-hand-overs-UID, with a folder of sealed lookalikes of hand-overs
+# two days old holding links to the user's files, and exchanges names of places under unpredictable
+# names, loan-calculator-hand-overs-UID-XXXXXX, again and again between folders of nobody's and
+# links to that folder of the user's; and a link stands under the usage notes' name in a program
+# folder that everyone can write (an unpacked ZIP, a shared build folder). The user starts the
+# program, as root does through `bash scripts/run` and as an ordinary user does, with their own
+# place under an unpredictable name in the temporary folder: every start finishes normally, the
+# user's own hand-over of two days ago goes, one of an hour ago stays, and every file of the user's
+# keeps its mode and content.
 # Only root can act as two other users; anyone else skips it.
 # Usage: startup_leaves_other_users_things_alone.sh LOAN_CALCULATOR EXCHANGE_NAMES
 set -euo pipefail
@@ -31,7 +35,7 @@ attacker=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 ordinary=$(awk -F: '{ taken[$3] } END { for (id = 20000; id in taken; id++); print id }' \
   /etc/passwd)
 
-mkdir -m 1777 "$work/tmp"
+mkdir -m 1777 "$work/tmp" "$work/shared"
 mkdir -m 777 "$work/program"
 cp "$program" "$work/program/"
 program="$work/program/${program##*/}"
@@ -40,45 +44,35 @@ exchange_copy="$work/exchange_names"
 cp "$exchange" "$exchange_copy"
 chmod 755 "$exchange_copy"
 
-# What nobody plants in the shared temporary folder, under names ending in the three characters
-# given and a number: sealed lookalikes of hand-overs two days old, each with a twin holding a link
-# to the user's file or a twin that is a link to the user's folder. The more pairs, the likelier a
-# start meets one swapped between a check and an act; the names of the pairs are printed.
-plant() {
-  "${attacker[@]}" bash -s "$work/tmp" "$1" "$2" <<'PLANT'
+# Sealed hand-overs in a place, made as the user given, each NAME:AGE.
+hand_overs() {
+  setpriv --reuid="$1" --regid="$1" --clear-groups bash -s "$2" "${@:3}" <<'HAND_OVERS'
 set -e
-cd "$1"
-lookalikes=() twins=()
-for pair in 10 11 12 13 14; do
-  lookalikes+=("loan-schedule-A$2$pair" "loan-schedule-B$2$pair")
-  twins+=("twin-A$2$pair")
+place=$1
+shift
+mkdir -p -m 700 "$place"
+for folder in "$@"; do
+  mkdir "$place/${folder%%:*}"
+  echo PK >"$place/${folder%%:*}/RepaymentSchedule.xlsx"
+  chmod 400 "$place/${folder%%:*}/RepaymentSchedule.xlsx"
+  chmod 500 "$place/${folder%%:*}"
+  touch -d "${folder#*:}" "$place/${folder%%:*}"
 done
-mkdir "${lookalikes[@]}" "${twins[@]}"
-for folder in "${lookalikes[@]}"; do echo PK >"$folder/RepaymentSchedule.xlsx"; done
-for twin in "${twins[@]}"; do
-  ln -s "$3/keep/setuid" "$twin/RepaymentSchedule.xlsx"
-  ln -s "$3/keep" "${twin/A/B}"
-done
-chmod 444 "${lookalikes[@]/%//RepaymentSchedule.xlsx}"
-chmod 555 "${lookalikes[@]}" "${twins[@]}"
-touch -d "2 days ago" "${lookalikes[@]}" "${twins[@]}"
-for twin in "${twins[@]}"; do
-  echo "$1/loan-schedule-${twin#twin-} $1/$twin $1/loan-schedule-B${twin#twin-A} $1/${twin/A/B}"
-done
-PLANT
+HAND_OVERS
 }
 
 # The user's files, and what they were before anything started.
 state() {
-  stat -c '%n %a %u %s' "$home/keep" "$home/keep"/*
-  cat "$home/keep"/*
+  find "$home/keep" -printf '%p %m %U %s\n' | sort
+  find "$home/keep" -type f -exec cat {} +
 }
 
 # One start of the program as the user: it must write its usage notes, which it does once the sweep
 # is over, and still be running then.
 start() {
   setpriv --reuid="$user" --regid="$user" --clear-groups env -i PATH=/usr/bin:/bin HOME="$home" \
-    TMPDIR="$work/tmp" "${runtime[@]}" QT_QPA_PLATFORM=offscreen \
+    TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/shared/runtime-$user" \
+    XDG_CACHE_HOME="$work/shared/cache-$user" QT_QPA_PLATFORM=offscreen \
     QT_LOGGING_RULES=loan.calculator.info=true "$program" >>"$work/program-$user.log" 2>&1 &
   local calculator=$!
   running+=("$calculator")
@@ -104,16 +98,16 @@ start() {
     cat "$work/program-$user.log"
     exit 1
   fi
-  if [ -e "$old" ] || [ ! -e "$young/RepaymentSchedule.xlsx" ]; then
+  if [ -e "$place/loan-schedule-Zold01" ] || [ ! -e "$place/loan-schedule-Ayoung" ]; then
     echo "as $user, $1: the user's own hand-overs were not swept as they should be"
     exit 1
   fi
   rm -f "$notes"
+  # The hand-over of two days ago again, for the next start.
+  hand_overs "$user" "$place" loan-schedule-Zold01:"2 days ago"
 }
 
-victim=0
 for user in 0 "$ordinary"; do
-  victim=$((victim + 1))
   home="$work/home-$user"
   mkdir -p "$home/keep"
   echo "the user's own program" >"$home/keep/setuid"
@@ -121,53 +115,46 @@ for user in 0 "$ordinary"; do
   chown -R "$user:$user" "$home"
   chmod 4755 "$home/keep/setuid"
   chmod 444 "$home/keep/read-only"
-  if [ "$user" -eq 0 ]; then
-    runtime=()
-    place="$home/.cache/loan-calculator-hand-overs"
-  else
-    mkdir -m 700 "$work/runtime-$user"
-    chown "$user:$user" "$work/runtime-$user"
-    runtime=(XDG_RUNTIME_DIR="$work/runtime-$user")
-    place="$work/runtime-$user/loan-calculator-hand-overs"
-  fi
-  # The user's own hand-overs, sealed, of two days and of an hour ago.
-  setpriv --reuid="$user" --regid="$user" --clear-groups bash -s "$place" <<'HAND_OVERS'
-set -e
-mkdir -p -m 700 "$1"
-for folder in loan-schedule-Ayoung:"1 hour ago" loan-schedule-Zold01:"2 days ago"; do
-  mkdir "$1/${folder%%:*}"
-  echo PK >"$1/${folder%%:*}/RepaymentSchedule.xlsx"
-  chmod 400 "$1/${folder%%:*}/RepaymentSchedule.xlsx"
-  chmod 500 "$1/${folder%%:*}"
-  touch -d "${folder#*:}" "$1/${folder%%:*}"
-done
-HAND_OVERS
-  young="$place/loan-schedule-Ayoung"
-  old="$place/loan-schedule-Zold01"
+  # A folder of the user's shaped as a place, holding what looks like their hand-over of two days
+  # ago: followed there, the start-up would take it for one.
+  decoy="$home/keep/decoy/loan-calculator-hand-overs"
+  hand_overs "$user" "$decoy" loan-schedule-Decoy1:"2 days ago"
+  # The user's own place, under an unpredictable name as the name of the place was taken.
+  place="$work/tmp/loan-calculator-hand-overs-$user-Mine01"
+  hand_overs "$user" "$place" loan-schedule-Ayoung:"1 hour ago" loan-schedule-Zold01:"2 days ago"
   before=$(state)
 
-  # A lookalike that is another's, and lookalikes holding links to the user's files: a symbolic
-  # link, and a hard link, which root makes for nobody as a machine without
-  # fs.protected_hardlinks lets anyone make.
-  plant "${victim}00" "$home" >/dev/null
-  hard="$work/tmp/loan-schedule-H${victim}0000"
-  "${attacker[@]}" mkdir "$hard"
-  ln "$home/keep/read-only" "$hard/RepaymentSchedule.xlsx"
-  chmod 555 "$hard"
-  touch -d "2 days ago" "$hard"
-  "${attacker[@]}" ln -s "$home/keep/read-only" "$work/tmp/loan-schedule-S${victim}0000"
-  start "another's lookalikes in the temporary folder"
+  # The runtime and cache folders links of nobody's to the folder of the user's shaped as a place's.
+  "${attacker[@]}" ln -s "$home/keep/decoy" "$work/shared/runtime-$user"
+  "${attacker[@]}" ln -s "$home/keep/decoy" "$work/shared/cache-$user"
+  # The name of the place in the temporary folder taken by a folder of nobody's, holding a sealed
+  # lookalike of a hand-over with a symbolic link to a file of the user's, and one with a hard link,
+  # which root makes for nobody as a machine without fs.protected_hardlinks lets anyone make.
+  taken="$work/tmp/loan-calculator-hand-overs-$user"
+  "${attacker[@]}" mkdir -m 755 "$taken" "$taken/loan-schedule-Sym001" "$taken/loan-schedule-Hard01"
+  "${attacker[@]}" ln -s "$home/keep/setuid" "$taken/loan-schedule-Sym001/RepaymentSchedule.xlsx"
+  ln "$home/keep/read-only" "$taken/loan-schedule-Hard01/RepaymentSchedule.xlsx"
+  chmod 555 "$taken"/loan-schedule-*
+  touch -h -d "2 days ago" "$taken"/loan-schedule-*
+  start "links of nobody's as the runtime and cache folders, the place's name taken"
 
-  # Lookalikes swapped for their twins again and again while the user starts the program.
-  for round in 1 2 3; do
-    pairs=$(plant "${victim}0$round" "$home")
-    # shellcheck disable=SC2086 # the pairs' names, which have no blanks
-    "${attacker[@]}" "$exchange_copy" $pairs &
-    exchanging=$!
-    running+=("$exchanging")
-    start "a lookalike swapped for a twin holding a link"
-    kill "$exchanging"
+  # Names of places under unpredictable names exchanged between folders of nobody's and links to
+  # the folder of the user's shaped as a place, while the user starts the program.
+  pairs=()
+  for pair in 1 2 3 4 5; do
+    lookalike="$work/tmp/loan-calculator-hand-overs-$user-Swap0$pair"
+    twin="$work/tmp/twin-$user-$pair"
+    "${attacker[@]}" mkdir -m 700 "$lookalike"
+    "${attacker[@]}" ln -s "$decoy" "$twin"
+    pairs+=("$lookalike" "$twin")
   done
+  "${attacker[@]}" "$exchange_copy" "${pairs[@]}" &
+  exchanging=$!
+  running+=("$exchanging")
+  for round in 1 2 3; do
+    start "a place's name exchanged with a link to a folder of the user's (round $round)"
+  done
+  kill "$exchanging"
 
   # A link under the usage notes' name leads to a file of the user's.
   "${attacker[@]}" ln -s "$home/keep/setuid" "$notes"

@@ -21,6 +21,7 @@
 
 #include "desktop/hand_over_place.h"
 #include "exchanged_names.h"
+#include "password_database_home.h"
 #include "refused_removal.h"
 #include "support/recording_log.h"
 
@@ -61,8 +62,11 @@ class HandOverFoldersTest : public QObject {
   void cleanup();
   void handOversAreMadeInAPlaceOfTheUsersOwn_data();
   void handOversAreMadeInAPlaceOfTheUsersOwn();
+  void madeFolderIsRemovedOnceItsDayIsOver_data();
   void madeFolderIsRemovedOnceItsDayIsOver();
   void onlyOldSealedFoldersOfOursHoldingOurFileGo();
+  void placeThatCannotBeSweptSaysWhy_data();
+  void placeThatCannotBeSweptSaysWhy();
   void exchangedFolderIsNeverFollowed_data();
   void exchangedFolderIsNeverFollowed();
   void folderThatCannotGoStaysWholeAndSealed_data();
@@ -83,6 +87,7 @@ class HandOverFoldersTest : public QObject {
   fs::path root_;
   fs::path place_;
   std::map<const char*, QByteArray> environment_;
+  std::optional<PasswordDatabaseHome> passwordHome_;
 };
 
 void HandOverFoldersTest::init() {
@@ -100,6 +105,8 @@ void HandOverFoldersTest::init() {
   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((root_ / "cache").string()));
   qputenv("HOME", QByteArray::fromStdString((root_ / "home").string()));
   qputenv("TMPDIR", QByteArray::fromStdString((root_ / "tmp").string()));
+  // The user has no entry in the password database unless a test gives them one.
+  passwordHome_.emplace("");
   RecordingLog log;
   const auto place = desktop::HandOverPlace(log);
   QVERIFY(place);
@@ -107,6 +114,7 @@ void HandOverFoldersTest::init() {
 }
 
 void HandOverFoldersTest::cleanup() {
+  passwordHome_.reset();
   for (const auto& [variable, value] : environment_) {
     if (value.isNull()) {
       qunsetenv(variable);
@@ -148,40 +156,90 @@ int HandOverFoldersTest::RemoveOld(RecordingLog& log) {
 void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn_data() {
   QTest::addColumn<QString>("planted");
   QTest::addColumn<QString>("madeIn");
+  // Why a place was passed over, as the log gives it, ROOT standing for the test's folder and UID
+  // for the user's id.
+  QTest::addColumn<QString>("refusal");
+  const QString runtimePlace = "Not handing workbooks over in ROOT/runtime/" + QString(kPlaceName);
+  const QString tmpPlace = "Not handing workbooks over in ROOT/tmp/" + QString(kPlaceName) +
+                           "-UID: ROOT/tmp/" + QString(kPlaceName) + "-UID is a link";
   QTest::newRow("the runtime folder") << ""
-                                      << "runtime";
+                                      << "runtime"
+                                      << "";
   // The cache folder, missing until now, is made for the user alone.
   QTest::newRow("no runtime folder") << "no runtime folder"
-                                     << "cache";
-  QTest::newRow("runtime folder others can write") << "runtime folder open"
-                                                   << "cache";
-  QTest::newRow("runtime folder in one others can write") << "runtime folder in open"
-                                                          << "cache";
-  QTest::newRow("a link as the place") << "link as place"
-                                       << "cache";
-  QTest::newRow("a place others can reach") << "place open"
-                                            << "cache";
+                                     << "cache"
+                                     << "";
+  QTest::newRow("runtime folder others can write")
+      << "runtime folder open"
+      << "cache" << runtimePlace + ": others can write into ROOT/runtime";
+  QTest::newRow("runtime folder in one others can write")
+      << "runtime folder in open"
+      << "cache"
+      << "Not handing workbooks over in ROOT/open/runtime/" + QString(kPlaceName) +
+             ": others can write into ROOT/open";
+  QTest::newRow("a link as the place")
+      << "link as place"
+      << "cache" << runtimePlace + ": ROOT/runtime/" + QString(kPlaceName) + " is a link";
+  QTest::newRow("a place others can reach")
+      << "place open"
+      << "cache" << runtimePlace + ": others can reach ROOT/runtime/" + QString(kPlaceName);
+  // A link of the user's own on the way is followed.
+  QTest::newRow("the runtime folder through a link of the user's") << "runtime through a link"
+                                                                   << "runtime"
+                                                                   << "";
   QTest::newRow("neither runtime nor cache folder") << "neither"
-                                                    << "tmp";
+                                                    << "tmp"
+                                                    << "";
+  // HOME may be missing or another's, as sudo keeps the caller's.
+  QTest::newRow("no home, the home of the password database") << "neither, a passwd home"
+                                                              << "passwd home"
+                                                              << "";
+  QTest::newRow("a home others can write, the home of the password database")
+      << "home open, a passwd home"
+      << "passwd home"
+      << "Not handing workbooks over in ROOT/open-home/.cache/" + QString(kPlaceName) +
+             ": others can write into ROOT/open-home";
+  // The name in the temporary folder is in the way: a place under an unpredictable name stands in.
   QTest::newRow("a link as the place in the temporary folder") << "neither, link in tmp"
-                                                               << "";
+                                                               << "tmp, unpredictable" << tmpPlace;
+  QTest::newRow("the same, with such a place of an earlier start")
+      << "neither, link in tmp, an earlier place"
+      << "tmp, earlier" << tmpPlace;
+  QTest::newRow("nowhere sound") << "neither, tmp open"
+                                 << ""
+                                 << "Not handing workbooks over in ROOT/open-tmp/" +
+                                        QString(kPlaceName) +
+                                        "-UID: others can write into ROOT/open-tmp";
 }
 
 void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
   QFETCH(QString, planted);
   QFETCH(QString, madeIn);
+  QFETCH(QString, refusal);
   // The place that init() made goes, so that each row starts with none.
   fs::remove_all(place_);
   const fs::path runtime = root_ / "runtime";
   const fs::path elsewhere = root_ / "victims" / "elsewhere";
   fs::create_directory(elsewhere);
   fs::permissions(elsewhere, fs::perms::owner_all);
-  if (planted.startsWith("no runtime folder") || planted.startsWith("neither")) {
+  if (planted.startsWith("no runtime folder") || planted.startsWith("neither") ||
+      planted.startsWith("home open")) {
     qunsetenv("XDG_RUNTIME_DIR");
   }
-  if (planted.startsWith("neither")) {
+  if (planted.startsWith("neither") || planted.startsWith("home open")) {
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("HOME");
+  }
+  if (planted.endsWith("a passwd home")) {
+    fs::create_directory(root_ / "passwd-home");
+    fs::permissions(root_ / "passwd-home", fs::perms::owner_all);
+    passwordHome_.reset();
+    passwordHome_.emplace(root_ / "passwd-home");
+  }
+  if (planted.startsWith("home open")) {
+    fs::create_directory(root_ / "open-home");
+    fs::permissions(root_ / "open-home", fs::perms::all);
+    qputenv("HOME", QByteArray::fromStdString((root_ / "open-home").string()));
   }
   if (planted == "runtime folder open") fs::permissions(runtime, fs::perms::all);
   if (planted == "runtime folder in open") {
@@ -189,6 +247,10 @@ void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
     fs::permissions(root_ / "open", fs::perms::all);
     fs::permissions(root_ / "open" / "runtime", fs::perms::owner_all);
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((root_ / "open" / "runtime").string()));
+  }
+  if (planted == "runtime through a link") {
+    fs::create_directory_symlink("../runtime", root_ / "home" / "runtime");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((root_ / "home" / "runtime").string()));
   }
   if (planted == "link as place") fs::create_directory_symlink(elsewhere, runtime / kPlaceName);
   if (planted == "place open") {
@@ -198,13 +260,30 @@ void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
                                               fs::perms::others_exec);
   }
   const std::string tmpPlace = std::string(kPlaceName) + "-" + std::to_string(::geteuid());
-  if (planted == "neither, link in tmp") {
+  if (planted.startsWith("neither, link in tmp")) {
     fs::create_directory_symlink(elsewhere, root_ / "tmp" / tmpPlace);
+  }
+  if (planted == "neither, tmp open") {
+    fs::create_directory(root_ / "open-tmp");
+    fs::permissions(root_ / "open-tmp", fs::perms::all);
+    qputenv("TMPDIR", QByteArray::fromStdString((root_ / "open-tmp").string()));
+  }
+  const fs::path earlier = root_ / "tmp" / (tmpPlace + "-Earlr1");
+  if (planted.endsWith("an earlier place")) {
+    fs::create_directory(earlier);
+    fs::permissions(earlier, fs::perms::owner_all);
   }
 
   RecordingLog log;
   const auto folder = desktop::MakeHandOverFolder(log);
   QVERIFY(fs::is_empty(elsewhere));
+  refusal.replace("ROOT", QString::fromStdString(root_.string()));
+  refusal.replace("UID", QString::number(::geteuid()));
+  if (refusal.isEmpty()) {
+    QVERIFY(!log.Mentions("Not handing workbooks over in"));
+  } else {
+    QVERIFY2(log.Mentions(refusal.toStdString()), qPrintable(refusal));
+  }
   if (madeIn.isEmpty()) {
     QVERIFY(!folder);
     QVERIFY(log.Mentions("Finding a folder of the user's own to hand workbooks over in: none of "));
@@ -212,23 +291,52 @@ void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
   }
   QVERIFY(folder);
   const fs::path place = folder->parent_path();
-  const std::map<QString, fs::path> places = {{"runtime", runtime / kPlaceName},
-                                              {"cache", root_ / "cache" / kPlaceName},
-                                              {"tmp", root_ / "tmp" / tmpPlace}};
-  QCOMPARE(QString::fromStdString(place.string()),
-           QString::fromStdString(places.at(madeIn).string()));
+  const std::map<QString, fs::path> places = {
+      {"runtime", runtime / kPlaceName},
+      {"cache", root_ / "cache" / kPlaceName},
+      {"passwd home", root_ / "passwd-home" / ".cache" / kPlaceName},
+      {"tmp", root_ / "tmp" / tmpPlace},
+      {"tmp, earlier", earlier}};
+  if (madeIn == "tmp, unpredictable") {
+    QCOMPARE(place.parent_path(), root_ / "tmp");
+    QVERIFY2(QRegularExpression("^" + QString::fromStdString(tmpPlace) + "-[A-Za-z0-9]{6}$")
+                 .match(QString::fromStdString(place.filename().string()))
+                 .hasMatch(),
+             place.c_str());
+  } else {
+    QCOMPARE(QString::fromStdString(place.string()),
+             QString::fromStdString(places.at(madeIn).string()));
+  }
   QCOMPARE(fs::symlink_status(place).permissions(), fs::perms::owner_all);
-  if (madeIn == "cache") {
+  if (madeIn == "cache" || madeIn == "passwd home") {
     QCOMPARE(fs::status(place.parent_path()).permissions(), fs::perms::owner_all);
   }
   QCOMPARE(fs::status(*folder).permissions(), fs::perms::owner_all);
 }
 
+void HandOverFoldersTest::madeFolderIsRemovedOnceItsDayIsOver_data() {
+  QTest::addColumn<bool>("unpredictable");
+  QTest::newRow("in the runtime folder") << false;
+  // Where the name in the temporary folder was in the way.
+  QTest::newRow("in the temporary folder, under an unpredictable name") << true;
+}
+
 void HandOverFoldersTest::madeFolderIsRemovedOnceItsDayIsOver() {
+  QFETCH(bool, unpredictable);
+  if (unpredictable) {
+    for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) qunsetenv(variable);
+    const fs::path taken = root_ / "tmp" / (kPlaceName + ("-" + std::to_string(::geteuid())));
+    fs::create_directory_symlink(root_ / "victims", taken);
+  }
   RecordingLog log;
   const auto folder = desktop::MakeHandOverFolder(log);
   QVERIFY(folder);
-  QCOMPARE(folder->parent_path(), place_);
+  if (unpredictable) {
+    QCOMPARE(folder->parent_path().parent_path(), root_ / "tmp");
+    log.reasons.clear();
+  } else {
+    QCOMPARE(folder->parent_path(), place_);
+  }
   const fs::path file = *folder / "RepaymentSchedule.xlsx";
   std::ofstream(file) << "PK";
   QVERIFY(desktop::SealHandOverFolder(file, log));
@@ -240,7 +348,10 @@ void HandOverFoldersTest::madeFolderIsRemovedOnceItsDayIsOver() {
   fs::last_write_time(*folder, fs::file_time_type::clock::now() - 25h);
   QCOMPARE(RemoveOld(log), 1);
   QVERIFY(!fs::exists(*folder));
-  QVERIFY(log.reasons.empty());
+  // Nothing to say but, at each sweep, why the name in the way is not looked into.
+  for (const std::string& reason : log.reasons) {
+    QVERIFY2(unpredictable && reason.ends_with(" is a link"), reason.c_str());
+  }
 }
 
 void HandOverFoldersTest::onlyOldSealedFoldersOfOursHoldingOurFileGo() {
@@ -281,9 +392,16 @@ void HandOverFoldersTest::onlyOldSealedFoldersOfOursHoldingOurFileGo() {
   fs::create_symlink(target, symbolicallyLinked / "RepaymentSchedule.xlsx");
   fs::permissions(symbolicallyLinked, fs::perms::owner_read | fs::perms::owner_exec);
   fs::last_write_time(symbolicallyLinked, fs::file_time_type::clock::now() - 48h);
+  // A folder of ours that cannot even be opened to be weighed.
+  const auto shut = Folder("loan-schedule-Shut01", 48h);
+  fs::permissions(shut, fs::perms::owner_exec);
+  // A file under a folder's name.
+  const auto file = place_ / "loan-schedule-File01";
+  std::ofstream(file) << "PK";
 
   RecordingLog log;
   const int removed = RemoveOld(log);
+  fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_exec);
   QVERIFY(linkedBefore.Unchanged());
   QVERIFY(targetBefore.Unchanged());
   QCOMPARE(removed, 1);
@@ -295,7 +413,62 @@ void HandOverFoldersTest::onlyOldSealedFoldersOfOursHoldingOurFileGo() {
   QVERIFY(fs::is_symlink(symbolicallyLinked / "RepaymentSchedule.xlsx"));
   QVERIFY(fs::exists(mixed / "notes.txt"));
   QVERIFY(fs::is_symlink(link));
-  QVERIFY(log.Mentions("Keeping " + mixed.string()));
+  QVERIFY(fs::exists(shut / "RepaymentSchedule.xlsx"));
+  QVERIFY(fs::is_regular_file(file));
+  // Each old folder of ours that stays says why; a young one, whose time has not come, says
+  // nothing.
+  const std::map<fs::path, std::string> reasons = {
+      {unsealed, "it is no longer read-only"},
+      {reopened, "it is no longer read-only"},
+      {mixed, "it holds more than a workbook"},
+      {link, "it is a link"},
+      {hardLinked, "its workbook has other names too"},
+      {savedInto, "its workbook is no longer read-only"},
+      {symbolicallyLinked, "its workbook is a link"},
+      {shut, "it cannot be opened: " + std::generic_category().message(EACCES)},
+      {file, "it is not a folder"}};
+  for (const auto& [kept, reason] : reasons) {
+    const std::string said = "Keeping " + kept.string() + ": " + reason;
+    QVERIFY2(log.Mentions(said), said.c_str());
+  }
+  QVERIFY(!log.Mentions(young.string()));
+}
+
+void HandOverFoldersTest::placeThatCannotBeSweptSaysWhy_data() {
+  QTest::addColumn<QString>("planted");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a place that cannot be listed")
+      << "unlistable"
+      << "it cannot be listed: " + QString::fromStdString(std::generic_category().message(EACCES));
+  QTest::newRow("a place others can reach") << "open"
+                                            << "others can reach PLACE";
+  QTest::newRow("a place that is a link") << "link"
+                                          << "PLACE is a link";
+}
+
+// The old hand-over in the place stays, and the log says why the place was not looked into.
+void HandOverFoldersTest::placeThatCannotBeSweptSaysWhy() {
+  QFETCH(QString, planted);
+  QFETCH(QString, reason);
+  const fs::path folder = Folder("loan-schedule-Place1", 48h);
+  if (planted == "unlistable")
+    fs::permissions(place_, fs::perms::owner_write | fs::perms::owner_exec);
+  if (planted == "open") fs::permissions(place_, fs::perms::others_exec, fs::perm_options::add);
+  fs::path kept = folder;
+  if (planted == "link") {
+    const fs::path elsewhere = root_ / "victims" / "place";
+    fs::rename(place_, elsewhere);
+    fs::create_directory_symlink(elsewhere, place_);
+    kept = elsewhere / folder.filename();
+  }
+  RecordingLog log;
+  QCOMPARE(RemoveOld(log), 0);
+  fs::permissions(place_, fs::perms::owner_all);
+  QVERIFY(fs::exists(kept / "RepaymentSchedule.xlsx"));
+  reason.replace("PLACE", QString::fromStdString(place_.string()));
+  const std::string said =
+      "Not looking for hand-overs in " + place_.string() + ": " + reason.toStdString();
+  QVERIFY2(log.Mentions(said), said.c_str());
 }
 
 void HandOverFoldersTest::exchangedFolderIsNeverFollowed_data() {
@@ -343,8 +516,9 @@ void HandOverFoldersTest::exchangedFolderIsNeverFollowed() {
     QVERIFY(fs::is_directory(folder));
   }
   QCOMPARE(removed, 0);
-  QVERIFY(
-      log.Mentions("Removing " + folder.string() + ", handed over before: it cannot be removed"));
+  QVERIFY(log.Mentions("Removing " + folder.string() +
+                       ", handed over before: it cannot be removed: its name has been given to "
+                       "something else"));
 }
 
 void HandOverFoldersTest::folderThatCannotGoStaysWholeAndSealed_data() {

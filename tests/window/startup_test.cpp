@@ -134,6 +134,8 @@ void StartupTest::usageNotesFileIsReplacedWhole() {
 void StartupTest::linkInTheNotesPlaceIsReplacedNotFollowed_data() {
   QTest::addColumn<bool>("symbolic");
   QTest::newRow("a link to a file of the user's") << true;
+  // A property the notes keep, not a fault mended: a new file that takes the name by a rename
+  // keeps it, as QSaveFile did before; writing into the file under the name would lose it.
   QTest::newRow("a file of the user's linked there too") << false;
 }
 

@@ -21,7 +21,11 @@ std::vector<int> GroupingOf(const QLocale& locale) {
 calc::NumberConventions ConventionsFrom(const QLocale& locale, const NumberForms& forms) {
   calc::NumberConventions conventions;
   if (locale.language() != QLocale::C) {
-    conventions.decimalPoint = locale.decimalPoint().toStdString();
+    // Settings that leave the decimal point empty would run a figure's digits together, and no
+    // typed fraction would read; the point stands in for it.
+    if (!locale.decimalPoint().isEmpty()) {
+      conventions.decimalPoint = locale.decimalPoint().toStdString();
+    }
     conventions.groupSeparator = locale.groupSeparator().toStdString();
     conventions.minusSign = locale.negativeSign().toStdString();
     conventions.grouping = GroupingOf(locale);

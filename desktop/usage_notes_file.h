@@ -6,8 +6,9 @@
 
 namespace desktop {
 
-// Writes the about text, lines ended by CR LF, as "使用说明.txt" in the folder, replacing any
-// file of that name whole. False, with the reason in the log, when it could not be written.
+// Writes the about text, lines ended by CR LF, as "使用说明.txt" in the folder, replacing whatever
+// has that name whole: a link there is replaced, never followed. False, with the reason in the log,
+// when it could not be written.
 bool WriteUsageNotesFile(const QString& folder, const QString& aboutText, sheet::ReasonLog& log);
 
 }  // namespace desktop

@@ -34,7 +34,7 @@ bool FillAndShow(sheet::XlApplication& application, ScheduleWindow& window,
   sheet.WriteClosingLines(months);
   sheet.SetTitleFont();
   if (!application.Works()) {
-    log.Note("Schedule: the application took none of the first cells, so it cannot work");
+    log.Note("Schedule: the application did not take every cell, so it cannot work");
     return false;
   }
   DrawRepaymentChart(*workbook, *worksheet,
@@ -62,7 +62,7 @@ ScheduleOutcome GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& au
       break;
     }
     // Quit and let go of before the next one starts, so that no hidden application stays.
-    application->Quit();
+    if (!application->Quit()) log.Note("Schedule: the application did not quit; it is let go of");
     application.reset();
   }
   if (!shown) log.Note("Schedule: no spreadsheet application showed the workbook");

@@ -14,9 +14,10 @@ enum class ScheduleOutcome { kShown, kShownNowhere };
 // page, fills the first sheet of a new workbook and charts its months on a second sheet while the
 // spreadsheet application stays hidden, then shows it to the user, who owns it from then on, with
 // the first sheet in front. A step that fails is passed over without a word to the user, its
-// reason left in the log. An application that gives no workbook or no sheet, takes none of the
-// first cells or does not show the workbook is quit, and the schedule starts afresh in the next
-// one there is. The title line shows a status text meanwhile and the title again at the end.
+// reason left in the log. An application that gives no workbook or no sheet, does not take every
+// cell of the schedule or does not show the workbook is quit, and the schedule starts afresh in
+// the next one there is. The title line shows a status text meanwhile and the title again at the
+// end.
 ScheduleOutcome GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& automation,
                                  const calc::NumberConventions& conventions, sheet::ReasonLog& log);
 

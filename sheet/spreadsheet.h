@@ -125,9 +125,9 @@ class XlApplication {
   // True shows the application with its workbooks; they stay open for the user afterwards.
   virtual bool SetVisible(bool visible) = 0;
   virtual std::unique_ptr<XlWorkbooks> Workbooks() = 0;
-  // Whether the application took the cells written into its workbooks, once what waits to be
-  // sent has gone: false where it took none of the first cells of a new workbook, as an
-  // application that starts but cannot work does.
+  // Whether the application took every cell written into its workbooks, once what waits to be
+  // sent has gone: false where it left one out, as an application that starts but cannot work
+  // does with the first cells of a new workbook; the sheet would have a hole.
   virtual bool Works() = 0;
   // Ends the application, its workbooks unsaved and unshown, where it still answers.
   virtual bool Quit() = 0;

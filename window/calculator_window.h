@@ -95,6 +95,9 @@ class CalculatorWindow : public QWidget {
   // Whether the start-up found a spreadsheet application; without one the schedule button stays
   // greyed for the whole run.
   bool spreadsheetFound_ = true;
+  bool pressUnderWay_ = false;
+  // Whether the schedule button's latest click began while a press ran.
+  bool clickBeganDuringAPress_ = false;
 };
 
 }  // namespace window

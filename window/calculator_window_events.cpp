@@ -1,5 +1,4 @@
 // The controls' events and the handling each one runs.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "window/calculator_window.h"
 #include "window/desktop_services.h"
 #include "window/figure_field.h"
+#include "window/press_under_way.h"
 #include "window/schedule_fields.h"
 
 namespace window {
@@ -20,6 +20,8 @@ void CalculatorWindow::ConnectEvents() {
   connect(rateEdit_, &QLineEdit::textChanged, this, &CalculatorWindow::OnRateChanged);
   connect(termList_, &QComboBox::activated, this, &CalculatorWindow::OnTermChosen);
   connect(recalculateButton_, &QPushButton::clicked, this, &CalculatorWindow::OnRecalculateClicked);
+  connect(scheduleButton_, &QPushButton::pressed, this,
+          [this] { clickBeganDuringAPress_ = pressUnderWay_; });
   connect(scheduleButton_, &QPushButton::clicked, this, &CalculatorWindow::OnScheduleClicked);
   connect(tableButton_, &QPushButton::clicked, this, &CalculatorWindow::OnTableCalculationClicked);
   for (QLineEdit* figure : {paymentEdit_, totalEdit_, interestEdit_}) {
@@ -43,12 +45,19 @@ void CalculatorWindow::OnTermChosen() { OnRecalculateClicked(); }
 void CalculatorWindow::OnRecalculateClicked() { Recalculate(); }
 
 // Steps that fail while the workbook still reaches the user pass without a word; a press that
-// reaches nobody says so, its reasons in the log.
+// reaches nobody says so, its reasons in the log. A click of the button that began while a press
+// ran, which no input can make but an accessibility tool may, starts nothing, even where it ends
+// after the press: the tool's press of a button is pressed at once and clicked a moment later.
+// Every click is pressed first, so a click of the user's own after the press goes through.
 void CalculatorWindow::OnScheduleClicked() {
-  ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto outcome = schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
-  QApplication::restoreOverrideCursor();
+  if (pressUnderWay_ || clickBeganDuringAPress_) return;
+  auto outcome = schedule::ScheduleOutcome::kShown;
+  {
+    PressUnderWay press(pressUnderWay_);
+    ScheduleFields fields(*this, desktop_, makerWebAddress_.toStdString());
+    outcome = schedule::GenerateSchedule(fields, spreadsheet_, conventions_, log_);
+    press.End();
+  }
   if (outcome == schedule::ScheduleOutcome::kShownNowhere) {
     desktop_.ShowNotice(this, QStringLiteral("还款表未能打开。"));
   }

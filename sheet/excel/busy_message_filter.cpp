@@ -1,11 +1,14 @@
 #include "sheet/excel/busy_message_filter.h"
 
+#include "sheet/excel/message_wait.h"
+
 namespace sheet::excel {
 
 namespace {
 
-// The answer that tells COM to give the call up.
+// The answers that tell COM to give the call up, and to try it again without a wait of its own.
 constexpr DWORD kGiveUp = static_cast<DWORD>(-1);
+constexpr DWORD kTryAgainNow = 0;
 
 class BusyMessageFilter final : public IMessageFilter {
  public:
@@ -31,10 +34,14 @@ class BusyMessageFilter final : public IMessageFilter {
   STDMETHODIMP_(DWORD) HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
     return SERVERCALL_ISHANDLED;
   }
+  // COM's own wait before it tries a call again promises nothing of the window's messages, so
+  // the pause is spent here, answering them, and COM tries again at once.
   STDMETHODIMP_(DWORD) RetryRejectedCall(HTASK, DWORD, DWORD rejection) override {
     if (rejection != SERVERCALL_RETRYLATER) return kGiveUp;
     const auto pause = conversation_->busy.NextPause();
-    return pause ? static_cast<DWORD>(pause->count()) : kGiveUp;
+    if (!pause) return kGiveUp;
+    WaitAnsweringMessages(*pause);
+    return kTryAgainNow;
   }
   STDMETHODIMP_(DWORD) MessagePending(HTASK, DWORD waited, DWORD) override {
     return conversation_->busy.GiveUpWaiting(std::chrono::milliseconds(waited))

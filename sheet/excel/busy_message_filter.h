@@ -13,10 +13,10 @@
 namespace sheet::excel {
 
 // COM's side of the patience with a busy Excel: a call that Excel turns away for now
-// (SERVERCALL_RETRYLATER) is tried again after the pauses of the conversation's BusyRetry, and
-// given up once they run out. A call that Excel rejects outright is not tried again here. A call
-// that Excel took and leaves unanswered, held up by a dialog of its own, is cancelled once it has
-// waited out the call's patience.
+// (SERVERCALL_RETRYLATER) is tried again after the pauses of the conversation's BusyRetry, spent
+// answering the window's messages, and given up once they run out. A call that Excel rejects
+// outright is not tried again here. A call that Excel took and leaves unanswered, held up by a
+// dialog of its own, is cancelled once it has waited out the call's patience.
 ComPtr<IMessageFilter> MakeBusyMessageFilter(std::shared_ptr<Conversation> conversation);
 
 // The filter, in place on this thread for as long as this lives, with a heartbeat of messages

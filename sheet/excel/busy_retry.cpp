@@ -19,6 +19,13 @@ void BusyRetry::StartCall() {
   nextPause_ = kFirstPause;
 }
 
+void BusyRetry::StartQuit() {
+  limits_.perCall = limits_.quit;
+  limits_.inAll = limits_.quit;
+  allWaited_ = std::chrono::milliseconds{0};
+  StartCall();
+}
+
 std::optional<std::chrono::milliseconds> BusyRetry::NextPause() {
   const auto left = std::min(limits_.perCall - callWaited_, limits_.inAll - allWaited_);
   if (left <= std::chrono::milliseconds{0}) return std::nullopt;

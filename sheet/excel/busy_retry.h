@@ -7,10 +7,13 @@ namespace sheet::excel {
 
 // How long calls that Excel refuses while busy are tried again: each call for a while, and all
 // calls of one application together for a longer while, so that an Excel that stays busy (a
-// dialog of its own left open) costs a bounded wait and not one wait per call.
+// dialog of its own left open) costs a bounded wait and not one wait per call. Its quit has a
+// short while of its own besides, however much of the rest was spent: an Excel that stayed busy
+// past the whole allowance may answer again by then, and is best not left running unseen.
 struct BusyLimits {
   std::chrono::milliseconds perCall{10000};
   std::chrono::milliseconds inAll{30000};
+  std::chrono::milliseconds quit{5000};
 };
 
 // Pauses between the tries of refused calls, growing from a tenth of a second to a second, and
@@ -22,6 +25,9 @@ class BusyRetry {
 
   // A new call: its own allowance starts afresh.
   void StartCall();
+  // The quit's calls: a fresh allowance of their own, the limits' `quit` for all of them,
+  // whatever the calls before them spent.
+  void StartQuit();
   // The pause before the refused call is tried again; none once the call's allowance or the
   // whole allowance has run out.
   std::optional<std::chrono::milliseconds> NextPause();

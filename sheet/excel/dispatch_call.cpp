@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "sheet/excel/message_wait.h"
+
 namespace sheet::excel {
 
 std::string HresultText(HRESULT outcome) {
@@ -20,7 +22,9 @@ bool RefusedAsBusy(HRESULT outcome) {
 HRESULT CallOutcome(HRESULT invoked, EXCEPINFO& exception) {
   if (invoked != DISP_E_EXCEPTION) return invoked;
   if (const auto fillIn = std::exchange(exception.pfnDeferredFillIn, nullptr)) fillIn(&exception);
-  return exception.scode != 0 ? exception.scode : invoked;
+  if (exception.scode != 0) return exception.scode;
+  if (exception.wCode != 0) return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, exception.wCode);
+  return invoked;
 }
 
 namespace {
@@ -29,7 +33,7 @@ namespace {
 constexpr LCID kUsEnglish = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
 
 // Makes a call, trying it again after a pause while the application refuses it as busy and the
-// patience lasts.
+// patience lasts. The pause keeps the window answering: a busy Excel may take seconds.
 template <typename Call>
 HRESULT WhileBusy(Conversation& conversation, Call call) {
   conversation.busy.StartCall();
@@ -39,7 +43,7 @@ HRESULT WhileBusy(Conversation& conversation, Call call) {
     if (!RefusedAsBusy(outcome)) return outcome;
     const auto pause = conversation.busy.NextPause();
     if (!pause) return outcome;
-    Sleep(static_cast<DWORD>(pause->count()));
+    WaitAnsweringMessages(*pause);
   }
 }
 
@@ -71,6 +75,11 @@ DispatchCall& DispatchCall::Argument(Variant value) {
 
 DispatchCall& DispatchCall::Named(const wchar_t* name, Variant value) {
   named_.emplace_back(name, std::move(value));
+  return *this;
+}
+
+DispatchCall& DispatchCall::ForTheQuit() {
+  forTheQuit_ = true;
   return *this;
 }
 
@@ -115,7 +124,9 @@ bool DispatchCall::LookUp(std::vector<DISPID>& ids) {
 
 std::optional<Variant> DispatchCall::Invoke(WORD flags, std::optional<Variant> assigned) {
   std::vector<DISPID> ids;
-  if (!object_ || !LookUp(ids)) return std::nullopt;
+  if (!object_ || (conversation_.leftOutCells && !forTheQuit_) || !LookUp(ids)) {
+    return std::nullopt;
+  }
 
   // Named arguments come first, positional ones after them in reverse order.
   std::vector<VARIANTARG> arguments;

@@ -24,9 +24,10 @@ struct Conversation {
   long calls = 0;
   BusyRetry busy;
   ReasonLog& log;
-  // Set where the application took none of the first cells it was sent: an Excel that starts but
-  // cannot work.
-  bool refusedFirstCells = false;
+  // Set where a cell the application was sent did not reach its sheet, as with an Excel that
+  // starts but cannot work: the schedule would have a hole, so nothing more goes to that
+  // application but its quit.
+  bool leftOutCells = false;
 };
 
 // "0x800A03EC", as Windows writes an HRESULT.
@@ -37,13 +38,17 @@ std::string HresultText(HRESULT outcome);
 bool RefusedAsBusy(HRESULT outcome);
 
 // What failed a call: Excel raises its own errors as DISP_E_EXCEPTION with its code in the
-// exception's scode, which a deferred fill-in, where there is one, writes first.
+// exception, which a deferred fill-in, where there is one, writes first: in scode, or in wCode
+// with scode 0, where the code is Excel's 0x800A0000 and wCode. An exception without either is
+// Invoke's own answer.
 HRESULT CallOutcome(HRESULT invoked, EXCEPINFO& exception);
 
 // Calls a member of an automation object by its name, looked up at run time. The names, the
 // texts passed and the numbers in them are in US English, the language-independent form of
 // Excel's object model, whatever the user's language. A call refused as busy is tried again
-// while the conversation's patience lasts; Excel's own code tells, and goes to the log.
+// while the conversation's patience lasts, the window's messages handled meanwhile; Excel's own
+// code tells, and goes to the log. Once the application has left out cells, only the calls of
+// its quit go to it.
 class DispatchCall {
  public:
   DispatchCall(Conversation& conversation, IDispatch* object, const wchar_t* member)
@@ -51,6 +56,8 @@ class DispatchCall {
 
   DispatchCall& Argument(Variant value);
   DispatchCall& Named(const wchar_t* name, Variant value);
+  // A call of the quit, which goes also to an application that left out cells.
+  DispatchCall& ForTheQuit();
 
   std::optional<Variant> Get();
   ComPtr<IDispatch> GetObject();
@@ -65,6 +72,7 @@ class DispatchCall {
   const wchar_t* member_;
   std::vector<Variant> arguments_;
   std::vector<std::pair<const wchar_t*, Variant>> named_;
+  bool forTheQuit_ = false;
 };
 
 }  // namespace sheet::excel

@@ -19,17 +19,21 @@ namespace sheet::excel {
 namespace {
 
 // What the objects of one application share: the conversation, the program's conventions for
-// reading texts, the sheets whose written cells must reach Excel before anything else happens
-// there, and the message filter that waits out a busy Excel while the application is in use.
+// reading texts, the workbooks it made, the sheets whose written cells must reach Excel before
+// anything else happens there, and the message filter that waits out a busy Excel while the
+// application is in use.
 struct Session {
   std::shared_ptr<Conversation> conversation;
   calc::NumberConventions conventions;
+  std::vector<ComPtr<IDispatch>> workbooks;
   std::vector<std::shared_ptr<SheetBuffer>> sheets;
   std::unique_ptr<BusyMessageFilterRegistration> filter;
 
   ~Session() {
-    // The cells go before the filter that waits on Excel for them does.
+    // The cells go, and the workbooks are let go of, before the filter that waits on a busy
+    // Excel for them does.
     sheets.clear();
+    workbooks.clear();
   }
   void FlushAll() {
     for (const auto& sheet : sheets) sheet->Flush();
@@ -269,7 +273,9 @@ class Workbooks final : public XlWorkbooks {
     auto workbook = session_->Change(workbooks_.get(), L"Add")
                         .Argument(LongVariant(kWorksheetTemplate))
                         .GetObject();
-    return workbook ? std::make_unique<Workbook>(session_, std::move(workbook)) : nullptr;
+    if (!workbook) return nullptr;
+    session_->workbooks.push_back(workbook);
+    return std::make_unique<Workbook>(session_, std::move(workbook));
   }
 
  private:
@@ -304,9 +310,18 @@ class Application final : public XlApplication {
   }
   bool Works() override {
     session_->FlushAll();
-    return !session_->conversation->refusedFirstCells;
+    return !session_->conversation->leftOutCells;
   }
-  bool Quit() override { return session_->Call(application_.get(), L"Quit").Get().has_value(); }
+  // Whether or not its alerts are off, Excel asks nothing about a workbook marked saved; a
+  // question inside a hidden Excel would keep it, and the call, for good. The quit is waited for
+  // afresh, however long a busy Excel kept the calls before it.
+  bool Quit() override {
+    session_->conversation->busy.StartQuit();
+    for (const auto& workbook : session_->workbooks) {
+      session_->Call(workbook.get(), L"Saved").ForTheQuit().Put(BoolVariant(true));
+    }
+    return session_->Call(application_.get(), L"Quit").ForTheQuit().Get().has_value();
+  }
 
  private:
   bool Set(const wchar_t* member, bool on) {
@@ -354,7 +369,7 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
   }
   // Each application has the whole patience with a busy Excel to itself.
   conversation_->busy = BusyRetry(busy_);
-  conversation_->refusedFirstCells = false;
+  conversation_->leftOutCells = false;
   auto session = std::make_shared<Session>();
   session->conversation = conversation_;
   session->conventions = conventions_;

@@ -19,8 +19,9 @@ struct Conversation;
 // a text that the program reads as a number with its own conventions goes as that number (a
 // currency text with a currency format), formats go in their language-independent form, dates
 // get Excel's short date form. Calls that Excel refuses while busy are tried again for a bounded
-// time, and one that it takes and leaves unanswered is given up after a call's patience. An
-// Excel that takes none of the first cells does not work, and is told to quit. Every call that
+// time, the window answering meanwhile, and one that it takes and leaves unanswered is given up
+// after a call's patience. An Excel that leaves out a cell of the schedule cannot work: nothing
+// more goes to it but the quit, which asks nothing, its workbooks marked saved. Every call that
 // fails leaves its reason in the log.
 class ExcelAutomation final : public XlAutomation {
  public:

@@ -1,7 +1,6 @@
 #include "sheet/excel/sheet_buffer.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "sheet/typed_value.h"
 
@@ -57,8 +56,6 @@ std::optional<CellValue> CellValueOf(const VARIANT& v) {
   }
 }
 
-std::string RowName(int row) { return "row " + std::to_string(row); }
-
 }  // namespace
 
 SheetBuffer::SheetBuffer(std::shared_ptr<Conversation> conversation, ComPtr<IDispatch> sheet)
@@ -88,21 +85,30 @@ std::optional<CellValue> SheetBuffer::Read(int row, int column) {
     if (!std::holds_alternative<std::string>(at->second)) return at->second;
     Flush();
   }
-  if (const auto at = known_.find(place); at != known_.end()) return at->second;
-  if (!decidedByExcel_.count(place)) return CellValue{};
   // What Excel made of a text it was sent; what waits to be sent does not change it.
-  const std::string address = AddressOf({row, column, row, column});
-  const auto stored = ReadFromExcel(address);
-  if (!stored) {
-    conversation_->log.Note("Excel: the value of " + address + " could not be read");
-    return std::nullopt;
+  if (decidedByExcel_.count(place) && !conversation_->leftOutCells) {
+    const std::string address = AddressOf({row, column, row, column});
+    const auto stored = ReadFromExcel(address);
+    if (!stored) {
+      conversation_->log.Note("Excel: the value of " + address + " could not be read");
+      return std::nullopt;
+    }
+    known_[place] = *stored;
+    decidedByExcel_.erase(place);
+    return stored;
   }
-  known_[place] = *stored;
-  decidedByExcel_.erase(place);
-  return stored;
+  if (const auto at = known_.find(place); at != known_.end()) return at->second;
+  return CellValue{};
 }
 
 void SheetBuffer::Flush() {
+  if (conversation_->leftOutCells) {
+    for (const auto& block : CellBlocks(pending_)) KeepUnsent(block);
+    changes_.clear();
+    pending_.clear();
+    currencies_.clear();
+    return;
+  }
   SendChanges(changes_);
   changes_.clear();
   SendCells();
@@ -165,65 +171,53 @@ void SheetBuffer::SendCells() {
     if (std::holds_alternative<Date>(value)) shortDates[place] = value;
     if (currencies_.count(place)) currencies[place] = value;
   }
-  const bool taken = SendBlocks(CellBlocks(pending_));
+  const bool whole = SendBlocks(CellBlocks(pending_));
   pending_.clear();
   currencies_.clear();
-  if (!taken) return;
+  if (!whole) return;
   GiveNumberFormat(shortDates, kShortDate);
   GiveNumberFormat(currencies, kTypedCurrencyFormat);
 }
 
-// An application that takes none of the first cells a sheet is sent takes none at all: it cannot
-// work, and the other blocks are left out. Answers whether it took cells.
+// A cell that does not reach the sheet leaves a hole in the schedule, which no one may be shown:
+// the application cannot work, and the cells not yet sent stay with the program. Answers whether
+// every cell went through.
 bool SheetBuffer::SendBlocks(const std::vector<CellArea>& blocks) {
   for (auto block = blocks.begin(); block != blocks.end(); ++block) {
-    const bool first = !std::exchange(sentCells_, true);
-    if (SendBlock(*block) > 0 || !first) continue;
-    conversation_->refusedFirstCells = true;
-    conversation_->log.Note("Excel: none of the first cells, " + AddressOf(*block) +
-                            ", went through, so it cannot work and the other cells are left out");
-    for (auto rest = std::next(block); rest != blocks.end(); ++rest) Settle(*rest, false);
+    const auto hole = SendBlock(*block);
+    if (!hole) continue;
+    conversation_->leftOutCells = true;
+    conversation_->log.Note("Excel: " + AddressOf(*hole) +
+                            " did not go through, so the schedule would have a hole: it cannot "
+                            "work, and nothing more is sent to it");
+    for (auto rest = block; rest != blocks.end(); ++rest) KeepUnsent(*rest);
     return false;
   }
   return true;
 }
 
-// Sends a block; where Excel refuses it, row by row, and a refused row cell by cell, so that one
-// refusal costs at most a row. A row of which not one cell goes through shows that Excel takes
-// no cells for now, and the rest of the block is left out. Answers how many cells went through.
-std::size_t SheetBuffer::SendBlock(const CellArea& block) {
+// Sends a block; where Excel refuses it, row by row, and a refused row cell by cell, so that a
+// refusal of the moment costs no cell. Answers the first cell that did not go through, if any;
+// nothing is sent after it.
+std::optional<CellArea> SheetBuffer::SendBlock(const CellArea& block) {
   if (Send(block)) {
-    Settle(block, true);
-    return static_cast<std::size_t>(block.lastRow - block.firstRow + 1) *
-           static_cast<std::size_t>(block.lastColumn - block.firstColumn + 1);
+    Settle(block);
+    return std::nullopt;
   }
-  if (block.firstRow == block.lastRow && block.firstColumn == block.lastColumn) {
-    Settle(block, false);
-    return 0;
-  }
+  if (block.firstRow == block.lastRow && block.firstColumn == block.lastColumn) return block;
   const bool byRows = block.firstRow != block.lastRow;
   conversation_->log.Note("Excel: " + AddressOf(block) + " was refused; it goes " +
                           (byRows ? "row by row" : "cell by cell"));
-  std::size_t through = 0;
-  if (!byRows) {
-    for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-      through += SendBlock({block.firstRow, column, block.firstRow, column});
+  if (byRows) {
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+      if (auto hole = SendBlock({row, block.firstColumn, row, block.lastColumn})) return hole;
     }
-    return through;
+    return std::nullopt;
   }
-  for (int row = block.firstRow; row <= block.lastRow; ++row) {
-    const std::size_t rowThrough = SendBlock({row, block.firstColumn, row, block.lastColumn});
-    through += rowThrough;
-    if (rowThrough == 0 && row < block.lastRow) {
-      conversation_->log.Note(
-          "Excel: no cell of " + RowName(row) + " went through, so " +
-          AddressOf({row + 1, block.firstColumn, block.lastRow, block.lastColumn}) +
-          " is left out");
-      Settle({row + 1, block.firstColumn, block.lastRow, block.lastColumn}, false);
-      break;
-    }
+  for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+    if (auto hole = SendBlock({block.firstRow, column, block.firstRow, column})) return hole;
   }
-  return through;
+  return std::nullopt;
 }
 
 bool SheetBuffer::Send(const CellArea& block) {
@@ -257,19 +251,28 @@ bool SheetBuffer::Send(const CellArea& block) {
   return DispatchCall(*conversation_, range.get(), L"Value").Put(std::move(array));
 }
 
-// A text is stored as Excel reads it, and a cell that did not arrive holds what Excel had, so
-// each of these is asked about when it is next read.
-void SheetBuffer::Settle(const CellArea& area, bool arrived) {
+// A text is stored as Excel reads it, so it is asked about when it is next read.
+void SheetBuffer::Settle(const CellArea& area) {
   for (int row = area.firstRow; row <= area.lastRow; ++row) {
     for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
       const CellValue& value = pending_.at({row, column});
-      if (arrived && !std::holds_alternative<std::string>(value)) {
-        known_[{row, column}] = value;
-        decidedByExcel_.erase({row, column});
-      } else {
-        known_.erase({row, column});
+      known_[{row, column}] = value;
+      if (std::holds_alternative<std::string>(value)) {
         decidedByExcel_.insert({row, column});
+      } else {
+        decidedByExcel_.erase({row, column});
       }
+    }
+  }
+}
+
+// For an application that cannot work: the cells hold what the program wrote, as far as the
+// program's reads go.
+void SheetBuffer::KeepUnsent(const CellArea& area) {
+  for (int row = area.firstRow; row <= area.lastRow; ++row) {
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+      known_[{row, column}] = pending_.at({row, column});
+      decidedByExcel_.erase({row, column});
     }
   }
 }

@@ -20,8 +20,9 @@ namespace sheet::excel {
 // value, then the cells in few rectangles, then the number formats that the cells ask for where
 // the program gave them none (a date its short date form, an amount read from a currency text
 // its currency form). A merge waits for the cells written before it, and a change waits for an
-// earlier one of the same property on the same cells. Where none of the first cells it sends
-// goes through, the conversation learns that the application cannot work.
+// earlier one of the same property on the same cells. Every cell must reach the sheet: where one
+// does not, the conversation learns that the application cannot work, and from then on nothing
+// goes to it, reads answered from what the program wrote.
 class SheetBuffer {
  public:
   SheetBuffer(std::shared_ptr<Conversation> conversation, ComPtr<IDispatch> sheet);
@@ -48,9 +49,10 @@ class SheetBuffer {
   bool SendToRange(const std::string& address, const std::string& member, const ChangeValue& value);
   void SendCells();
   bool SendBlocks(const std::vector<CellArea>& blocks);
-  std::size_t SendBlock(const CellArea& block);
+  std::optional<CellArea> SendBlock(const CellArea& block);
   bool Send(const CellArea& block);
-  void Settle(const CellArea& area, bool arrived);
+  void Settle(const CellArea& area);
+  void KeepUnsent(const CellArea& area);
   void GiveNumberFormat(const CellMap& cells, const char* format);
   std::optional<CellValue> ReadFromExcel(const std::string& address);
 
@@ -62,9 +64,8 @@ class SheetBuffer {
   std::vector<CellArea> formatted_;  // the areas that Excel gave a number format
   // The ranges of the addresses used in the flush under way, each asked for once.
   std::vector<std::pair<std::string, ComPtr<IDispatch>>> ranges_;
-  CellMap known_;
+  CellMap known_;  // what each cell holds, as the program wrote it where Excel decides
   std::set<Place> decidedByExcel_;
-  bool sentCells_ = false;
 };
 
 }  // namespace sheet::excel

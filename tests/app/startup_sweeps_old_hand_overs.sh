@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program's start-up removes the sealed hand-over folders of a day ago from the temporary
-# folder, and keeps a younger one, whose application may still be reading it.
+# The program's start-up removes the sealed hand-over folders of a day ago from the user's own
+# place for them, and keeps a younger one, whose application may still be reading it.
 # Usage: startup_sweeps_old_hand_overs.sh LOAN_CALCULATOR
 set -euo pipefail
 program=$1
@@ -13,24 +13,28 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir "$work/home" "$work/tmp"
+mkdir "$work/home" "$work/tmp" "$work/runtime"
+chmod 700 "$work/runtime"
+place="$work/runtime/loan-calculator-hand-overs"
+mkdir -m 700 "$place"
 
 # A folder of a hand-over as the program leaves it, sealed, last changed at the time given.
 hand_over() {
-  local folder="$work/tmp/$1"
+  local folder="$place/$1"
   mkdir "$folder"
   echo PK >"$folder/RepaymentSchedule.xlsx"
   chmod 400 "$folder/RepaymentSchedule.xlsx"
   chmod 500 "$folder"
   touch -d "$2" "$folder"
 }
-# Qt lists the folders by name, so the young one has been weighed once the old one has gone.
-young="$work/tmp/loan-schedule-Ayoung"
-old="$work/tmp/loan-schedule-Zold01"
+# The folders are weighed in the order of their names: the young one before the old one goes.
+young="$place/loan-schedule-Ayoung"
+old="$place/loan-schedule-Zold01"
 hand_over "${young##*/}" "1 hour ago"
 hand_over "${old##*/}" "2 days ago"
 
-HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen "$program" >"$work/program.log" 2>&1 &
+HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+  "$program" >"$work/program.log" 2>&1 &
 calculator=$!
 for _ in $(seq 600); do
   [ -e "$old" ] || break

@@ -156,9 +156,11 @@ TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
   EXPECT_TRUE(program.Ended(seconds(30)));
 }
 
+// Settings that leave the decimal symbol empty give the same schedule as the Chinese ones.
 INSTANTIATE_TEST_SUITE_P(WindowsProgram, ExcelOnTheDesktop,
                          testing::Values(Desktop{"Chinese", ".", ","},
-                                         Desktop{"CommaDecimal", ",", "."}),
+                                         Desktop{"CommaDecimal", ",", "."},
+                                         Desktop{"EmptyDecimal", "", ","}),
                          [](const testing::TestParamInfo<Desktop>& desktop) {
                            return desktop.param.name;
                          });

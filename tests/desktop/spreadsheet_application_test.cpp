@@ -33,7 +33,7 @@ class SpreadsheetApplicationTest : public QObject {
   std::unique_ptr<QTemporaryDir> binFolder_;
   QDir bin_;
   QByteArray path_;
-  QByteArray tmpdir_;
+  QByteArray runtimeDir_;
   RecordingLog log_;
 };
 
@@ -44,13 +44,13 @@ void SpreadsheetApplicationTest::init() {
   path_ = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(bin_.path()));
   // Private folders are made in the test's own folder, and go with it.
-  tmpdir_ = qgetenv("TMPDIR");
-  qputenv("TMPDIR", QFile::encodeName(bin_.path()));
+  runtimeDir_ = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(bin_.path()));
 }
 
 void SpreadsheetApplicationTest::cleanup() {
   qputenv("PATH", path_);
-  qputenv("TMPDIR", tmpdir_);
+  qputenv("XDG_RUNTIME_DIR", runtimeDir_);
   // A folder sealed by a hand-over opens again, so that the test's folder can go.
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(binFolder_->path().toStdString())) {

@@ -325,7 +325,7 @@ TEST_F(ScheduleGeneration, FieldsThatAreNoNumbersLeaveTheirCellsOut) {
 }
 
 // An application that cannot work is quit before the next one takes the schedule: one that gives
-// no workbook or no sheet, takes none of the first cells, or does not show the workbook.
+// no workbook or no sheet, does not take every cell, or does not show the workbook.
 class TwoApplications : public testing::Test {
  protected:
   FakeSpreadsheetDesktop firstDesktop{true};
@@ -369,7 +369,7 @@ TEST_F(TwoApplications, AFirstThatCannotWorkWithNoneBehindItReachesNobody) {
   EXPECT_EQ(GenerateSchedule(window, first, {}, log), ScheduleOutcome::kShownNowhere);
   EXPECT_EQ(first.calls.back(), "CreateNextApplication");
   EXPECT_TRUE(firstDesktop.opened.empty());
-  EXPECT_TRUE(log.Mentions("the application took none of the first cells"));
+  EXPECT_TRUE(log.Mentions("the application did not take every cell"));
   EXPECT_TRUE(log.Mentions("no spreadsheet application showed the workbook"));
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 }

@@ -2,11 +2,17 @@
 // painted while the sheet is filled, the workbook handed to the spreadsheet application, and the
 // title line back at the end; a step that fails on the way passes without a word; and where the
 // workbook could not be written, a notice that it could not be opened and the reason in the
-// program's log. The workbook is kept where SCHEDULE_WORKBOOK names, for readers we did not write
-// to check.
+// program's log; after each, the wait cursor is gone. The workbook is kept where SCHEDULE_WORKBOOK
+// names, for readers we did not write to check. While a press runs, what the user does is dropped,
+// a close waits for its end, and the window goes on answering and painting while it waits as it may
+// wait on Excel.
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMimeData>
 #include <QtTest>
+#include <chrono>
 #include <fstream>
 
 #include "controls.h"
@@ -17,6 +23,12 @@
 #include "support/recording_automation.h"
 #include "window/calculator_window.h"
 #include "window/program_log.h"
+#ifdef _WIN32
+#include <thread>
+
+#include "sheet/excel/message_wait.h"
+#include "support/window_asker.h"
+#endif
 
 namespace {
 
@@ -33,6 +45,63 @@ class PaintWatcher : public QObject {
   QStringList painted;
 };
 
+// Drags a digit into the amount field and drops it there, sent through the application as the
+// platform hands a drop over at once (on Windows as a call into the window's thread, which COM
+// may take while it waits on Excel).
+void DropADigitIntoTheAmount(const Controls& c) {
+  QMimeData digit;
+  digit.setText(QStringLiteral("9"));
+  const QPointF at = c.amount->rect().center();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.amount, &enter);
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.amount, &move);
+  QDropEvent drop(at, Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.amount, &drop);
+}
+
+// What a user does while a press runs: clicks into the amount field and types a digit, and clicks
+// the schedule button again, as the platform brings it, into the queue; and asks the window to
+// close. And what comes at once: a digit dragged into the amount field, and an accessibility
+// tool's press of the button, which clicks it a tenth of a second later.
+void ActDuringThePress(QWidget& form, const Controls& c) {
+#ifdef _WIN32
+  const auto window = reinterpret_cast<HWND>(form.winId());
+  const auto click = [&](const QWidget* control) {
+    const QPoint at = control->mapTo(&form, control->rect().center());
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x(), at.y()));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(at.x(), at.y()));
+  };
+  click(c.amount);
+  PostMessageW(window, WM_KEYDOWN, '9', 1);
+  PostMessageW(window, WM_CHAR, '9', 1);
+  PostMessageW(window, WM_KEYUP, '9', 0xC0000001);
+  click(c.scheduleButton);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+#else
+  const auto click = [](QWidget* control) {
+    const QPointF at = control->rect().center();
+    const QPointF global = control->mapToGlobal(at);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(
+          control, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                   Qt::NoModifier));
+    }
+  };
+  click(c.amount);
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QCoreApplication::postEvent(c.amount, new QKeyEvent(type, Qt::Key_9, Qt::NoModifier, "9"));
+  }
+  click(c.scheduleButton);
+  QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+#endif
+  DropADigitIntoTheAmount(c);
+  QAccessible::queryAccessibleInterface(c.scheduleButton)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+}
+
 // What the program's log category says while it lives.
 QStringList logged;
 void KeepMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
@@ -48,6 +117,7 @@ class ScheduleButtonTest : public QObject {
   void pressingTheButtonHandsOverTheSchedule();
   void aFailedStepOfAWorkbookHandedOverPassesWithoutAWord();
   void failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLog();
+  void inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwards();
 };
 
 void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
@@ -80,6 +150,7 @@ void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
   QVERIFY(desktop.notices.isEmpty());
+  QVERIFY(!QApplication::overrideCursor());
 
   const auto workbook = spreadsheetApplication.opened.front().file;
   QFile file(QString::fromStdString(workbook.string()));
@@ -106,6 +177,7 @@ void ScheduleButtonTest::aFailedStepOfAWorkbookHandedOverPassesWithoutAWord() {
 
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
   QVERIFY(desktop.notices.isEmpty());
+  QVERIFY(!QApplication::overrideCursor());
 }
 
 void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLog() {
@@ -126,15 +198,81 @@ void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLo
   window::CalculatorWindow form(desktop, spreadsheet, {}, log);
   const Controls c(form);
   form.Load();
+  bool waitCursorAtNotice = true;
+  desktop.onNotice = [&](QWidget*) {
+    waitCursorAtNotice = QApplication::overrideCursor() != nullptr;
+  };
   QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
 
   qInstallMessageHandler(previous);
   QLoggingCategory::setFilterRules(QString());
   QVERIFY(spreadsheetApplication.opened.empty());
   QCOMPARE(desktop.notices, QStringList({"还款表未能打开。"}));
+  QVERIFY(!waitCursorAtNotice);
+  QVERIFY(!QApplication::overrideCursor());
   QVERIFY2(logged.filter("Error creating output xlsx file").size() == 1,
            qPrintable(logged.join('\n')));
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
+}
+
+void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwards() {
+  FakeDesktopServices desktop;
+  FakeSpreadsheetDesktop spreadsheetApplication(true);
+  window::ProgramLog log;
+  sheet::xlsx::InProcessAutomation inner(
+      spreadsheetApplication, {},
+      [](const sheet::xlsx::WorkbookData&, const auto&, auto&) { return true; }, log);
+  RecordingAutomation spreadsheet(inner);
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log);
+  const Controls c(form);
+  form.Load();
+  form.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  int presses = 0;
+  bool openWhileThePressRan = false;
+#ifdef _WIN32
+  WindowAsker::Answers answers;
+#endif
+  spreadsheet.fails = [&](const std::string& call) {
+    if (call != "CreateApplication" || presses++ > 0) return false;
+    ActDuringThePress(form, c);
+#ifdef _WIN32
+    // As a busy Excel may keep the press waiting, and as Task Manager asks a window to close.
+    const auto window = reinterpret_cast<HWND>(form.winId());
+    WindowAsker asker(window);
+    std::thread closer([window] {
+      DWORD_PTR result = 0;
+      SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result);
+    });
+    sheet::excel::WaitAnsweringMessages(std::chrono::milliseconds(1000));
+    closer.join();
+    answers = asker.Stop();
+#endif
+    openWhileThePressRan = form.isVisible();
+    return false;
+  };
+  QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
+  // Whatever the press left queued comes now, and the tool's click after it.
+  QCoreApplication::processEvents();
+  QTest::qWait(300);
+
+  QCOMPARE(presses, 1);
+  QCOMPARE(spreadsheetApplication.opened.size(), 1u);
+  QCOMPARE(c.amount->text(), QString("10"));
+  QVERIFY(openWhileThePressRan);
+  QVERIFY(!form.isVisible());
+  QVERIFY(!QApplication::overrideCursor());
+#ifdef _WIN32
+  QVERIFY(answers.asked > 0);
+  QCOMPARE(answers.unanswered, 0L);
+  QCOMPARE(answers.unpainted, 0L);
+#endif
+
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
+  QCOMPARE(presses, 2);
+  QCOMPARE(spreadsheetApplication.opened.size(), 2u);
 }
 
 QTEST_MAIN(ScheduleButtonTest)

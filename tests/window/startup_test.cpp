@@ -7,8 +7,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "controls.h"
+#include "desktop/platform_paths.h"
 #include "desktop/system_charset.h"
 #include "support/fake_automation.h"
 #include "support/fake_desktop_services.h"
@@ -28,6 +33,9 @@ class StartupTest : public QObject {
   void withSpreadsheetNothingIsSaidAndTheButtonWorks();
   void firstFiguresAndTitleLineAreReady();
   void usageNotesFileIsReplacedWhole();
+  void linkInTheNotesPlaceIsReplacedNotFollowed_data();
+  void linkInTheNotesPlaceIsReplacedNotFollowed();
+  void notesThatCannotTakeTheirNameLeaveNothingBehind();
   void unwritableFolderIsPassedOverSilently();
   void aboutTextIsOurs();
   void notesAreEncodedForTheLocale();
@@ -121,6 +129,61 @@ void StartupTest::usageNotesFileIsReplacedWhole() {
   QString expected = c.aboutBox->toPlainText();
   expected.replace("\n", "\r\n");
   QCOMPARE(notes, desktop::EncodeForSystem(expected + "\r\n"));
+}
+
+void StartupTest::linkInTheNotesPlaceIsReplacedNotFollowed_data() {
+  QTest::addColumn<bool>("symbolic");
+  QTest::newRow("a link to a file of the user's") << true;
+  // A property the notes keep, not a fault mended: a new file that takes the name by a rename
+  // keeps it, as QSaveFile did before; writing into the file under the name would lose it.
+  QTest::newRow("a file of the user's linked there too") << false;
+}
+
+// Where others can write into the program's folder, they can plant a link under the notes' name;
+// the notes replace the link and leave what it leads to as it was.
+void StartupTest::linkInTheNotesPlaceIsReplacedNotFollowed() {
+  namespace fs = std::filesystem;
+  QFETCH(bool, symbolic);
+  FakeDesktopServices desktop;
+  const QTemporaryDir elsewhere;
+  const fs::path victim = desktop::FileSystemPath(elsewhere.filePath("own.txt"));
+  std::ofstream(victim) << "the user's own";
+  fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::perms perms = fs::status(victim).permissions();
+  const fs::path notes =
+      desktop::FileSystemPath(QDir(desktop.programFolder).filePath("使用说明.txt"));
+  std::error_code linked;
+  if (symbolic) {
+    fs::create_symlink(victim, notes, linked);
+  } else {
+    fs::create_hard_link(victim, notes, linked);
+  }
+  if (linked) QSKIP(("No link can be made here: " + linked.message()).c_str());
+  FakeAutomation spreadsheet(true);
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  const Controls c(form);
+  form.Load();
+
+  std::ifstream kept(victim);
+  QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("the user's own"));
+  QCOMPARE(fs::status(victim).permissions(), perms);
+  QVERIFY(!fs::is_symlink(notes));
+  QCOMPARE(fs::hard_link_count(notes), 1u);
+  QString expected = c.aboutBox->toPlainText();
+  expected.replace("\n", "\r\n");
+  QCOMPARE(UsageNotes(desktop), desktop::EncodeForSystem(expected + "\r\n"));
+}
+
+void StartupTest::notesThatCannotTakeTheirNameLeaveNothingBehind() {
+  FakeDesktopServices desktop;
+  const QDir folder(desktop.programFolder);
+  QVERIFY(folder.mkdir("使用说明.txt"));
+  FakeAutomation spreadsheet(true);
+  window::CalculatorWindow form(desktop, spreadsheet, {}, log_);
+  form.Load();
+  QVERIFY(log_.Mentions("使用说明.txt: "));
+  QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList({"使用说明.txt"}));
 }
 
 void StartupTest::unwritableFolderIsPassedOverSilently() {

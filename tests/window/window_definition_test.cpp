@@ -27,6 +27,8 @@ class WindowDefinitionTest : public QObject {
   void titleLineHasItsTooltip();
   void focusFollowsTheDefinedOrder();
   void startUpFillsTheTermListAndTheFirstFigures();
+  void openingFiguresTakeTheDesktopsDecimalPoint_data();
+  void openingFiguresTakeTheDesktopsDecimalPoint();
 
  private:
   FakeDesktopServices desktop_;
@@ -173,6 +175,33 @@ void WindowDefinitionTest::startUpFillsTheTermListAndTheFirstFigures() {
   QCOMPARE(c.total->text(), QString("102404.81"));
   QCOMPARE(c.interest->text(), QString("2404.81"));
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
+}
+
+void WindowDefinitionTest::openingFiguresTakeTheDesktopsDecimalPoint_data() {
+  QTest::addColumn<QString>("decimalPoint");
+  QTest::addColumn<QString>("groupSeparator");
+  QTest::addColumn<QStringList>("opening");
+  QTest::newRow("point") << "."
+                         << "," << QStringList({"0.3675", "1110.06", "127512.00", "27512.00"});
+  QTest::newRow("comma") << ","
+                         << "." << QStringList({"0,3675", "1110,06", "127512,00", "27512,00"});
+  // Settings that leave the decimal point empty keep ours, rather than run the digits together
+  // into a rate of 3675.
+  QTest::newRow("empty") << ""
+                         << "," << QStringList({"0.3675", "1110.06", "127512.00", "27512.00"});
+}
+
+void WindowDefinitionTest::openingFiguresTakeTheDesktopsDecimalPoint() {
+  QFETCH(QString, decimalPoint);
+  QFETCH(QString, groupSeparator);
+  QFETCH(QStringList, opening);
+  calc::NumberConventions conventions;
+  conventions.decimalPoint = decimalPoint.toStdString();
+  conventions.groupSeparator = groupSeparator.toStdString();
+  window::CalculatorWindow form(desktop_, spreadsheet_, conventions, log_);
+  const Controls c(form);
+  QCOMPARE(QStringList({c.rate->text(), c.payment->text(), c.total->text(), c.interest->text()}),
+           opening);
 }
 
 QTEST_MAIN(WindowDefinitionTest)

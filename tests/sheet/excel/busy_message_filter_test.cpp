@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/recording_log.h"
+#include "support/window_asker.h"
 
 namespace sheet::excel {
 namespace {
 
 using std::chrono::milliseconds;
+
+constexpr DWORD kGiveUp = static_cast<DWORD>(-1);
 
 class BusyMessageFilter : public testing::Test {
  protected:
@@ -21,15 +26,35 @@ class BusyMessageFilter : public testing::Test {
       std::make_shared<Conversation>(log, BusyLimits{milliseconds(300), milliseconds(1000)});
 };
 
-TEST_F(BusyMessageFilter, WaitsOutABusyExcelWithinTheCallsPatience) {
-  const auto filter = MakeBusyMessageFilter(conversation);
-  conversation->busy.StartCall();
-  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), 100u);
-  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 100, SERVERCALL_RETRYLATER), 200u);
-  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 300, SERVERCALL_RETRYLATER), static_cast<DWORD>(-1));
-  conversation->busy.StartCall();
-  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), static_cast<DWORD>(-1));
-  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), 100u);
+// COM's own wait before it tries a call again promises nothing of the window's messages: the
+// filter spends each pause itself, with the window answering throughout pauses longer than an
+// ask's patience, and has COM try again at once.
+TEST_F(BusyMessageFilter, WaitsOutABusyExcelWithinTheCallsPatienceAnsweringTheWindow) {
+  const auto patient =
+      std::make_shared<Conversation>(log, BusyLimits{milliseconds(1500), milliseconds(5000)});
+  const auto filter = MakeBusyMessageFilter(patient);
+  const HWND window =
+      CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(window);
+  patient->busy.StartCall();
+  WindowAsker asker(window);
+  const ULONGLONG start = GetTickCount64();
+  std::vector<DWORD> answers;
+  for (DWORD answer = 0; answer != kGiveUp;) {
+    answer = filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER);
+    answers.push_back(answer);
+  }
+  const ULONGLONG waited = GetTickCount64() - start;
+  const auto asked = asker.Stop();
+  DestroyWindow(window);
+  EXPECT_EQ(answers, (std::vector<DWORD>{0, 0, 0, 0, kGiveUp}));  // 100, 200, 400 and 800 ms
+  EXPECT_GE(waited, 1500u);
+  EXPECT_GT(asked.asked, 0);
+  EXPECT_EQ(asked.unanswered, 0) << "of " << asked.asked;
+
+  patient->busy.StartCall();
+  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), kGiveUp);
+  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), 0u);
 }
 
 // A dialog inside a hidden Excel holds a call up for ever; the filter lets it go once the call

@@ -59,5 +59,27 @@ TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItHasWaitedAsLongAsACallMay) {
   EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(250)));
 }
 
+// An Excel that stayed busy past the whole allowance may answer its quit: the quit's calls
+// share a fresh allowance of their own, each as long as it needs of it, and a call left
+// unanswered waits that long too.
+TEST(BusyRetry, TheQuitHasAnAllowanceOfItsOwnWhateverWasSpentBefore) {
+  BusyRetry retry({milliseconds(300), milliseconds(700), milliseconds(1000)});
+  retry.StartCall();
+  while (retry.NextPause()) retry.StartCall();
+  ASSERT_TRUE(retry.Exhausted());
+
+  retry.StartQuit();
+  EXPECT_FALSE(retry.Exhausted());
+  EXPECT_EQ(retry.NextPause(), milliseconds(100));
+  EXPECT_EQ(retry.NextPause(), milliseconds(200));
+  retry.StartCall();
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400}));
+  EXPECT_TRUE(retry.Exhausted());
+
+  retry.StartQuit();
+  EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
+  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
+}
+
 }  // namespace
 }  // namespace sheet::excel

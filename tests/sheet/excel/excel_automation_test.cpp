@@ -106,7 +106,8 @@ TEST_F(ExcelBackendFails, RefusedValuesLeaveTheirCellsToExcelAfterAFewTries) {
   }));
   const auto valueCalls = std::count(record.invoked.begin(), record.invoked.end(), "Value");
   EXPECT_LE(valueCalls, 30);
-  EXPECT_TRUE(log.Mentions("is left out")) << testing::PrintToString(log.reasons);
+  EXPECT_TRUE(log.Mentions("did not go through, so the schedule would have a hole"))
+      << testing::PrintToString(log.reasons);
   EXPECT_EQ(record.visibility, (std::vector<bool>{false}));
   EXPECT_TRUE(record.quit);
   EXPECT_EQ(record.liveObjects, 0);

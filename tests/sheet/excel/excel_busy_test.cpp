@@ -37,7 +37,7 @@ TEST_F(BusyExcel, ABlockRefusedBeyondPatienceGoesRowByRow) {
 TEST_F(BusyExcel, AnExcelThatStaysBusyCostsABoundedWait) {
   FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
   excel.RefuseAsBusy(6, 1000000);
-  const long calls = RunThroughExcel({milliseconds(200), milliseconds(1000)});
+  const long calls = RunThroughExcel({milliseconds(200), milliseconds(1000), milliseconds(200)});
   EXPECT_LT(calls, 150);
   EXPECT_TRUE(log.Mentions("(Excel stayed busy)")) << testing::PrintToString(log.reasons);
   EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");

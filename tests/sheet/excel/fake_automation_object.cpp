@@ -58,6 +58,15 @@ bool TurnAwayAsBusy(FakeExcelState& state) {
     --state.busyAfter;
     return false;
   }
+  if (state.busyMilliseconds > 0) {
+    if (state.busySince == 0) state.busySince = GetTickCount();
+    if (GetTickCount() - state.busySince >= static_cast<DWORD>(state.busyMilliseconds)) {
+      state.busyMilliseconds = 0;
+      return false;
+    }
+    ++state.record.refusedAsBusy;
+    return true;
+  }
   if (state.busyCalls == 0) return false;
   --state.busyCalls;
   ++state.record.refusedAsBusy;
@@ -72,13 +81,15 @@ FakeAutomationObject::FakeAutomationObject(FakeExcelState& state, std::string pa
   if (givenToProgram_) ++state_.record.liveObjects;
 }
 
-// Once the program lets go of the last of its objects, Excel stays open only where the user
-// has it under control.
+// Once the program lets go of the last of its objects, Excel's process ends unless the user has
+// it (shown, or under the user's control) and it was not quit, a dialog holds it, or objects in
+// answers that nobody took do.
 FakeAutomationObject::~FakeAutomationObject() {
   state_.alive.erase(this);
   if (dropped_) --state_.dropped;
   if (givenToProgram_ && --state_.record.liveObjects == 0) {
-    state_.record.leftOpen = state_.userControl && !state_.record.quit;
+    state_.record.leftOpen = (state_.userControl && !state_.record.quit) || state_.dialogUp ||
+                             state_.dropped > state_.droppedBefore;
   }
 }
 
@@ -154,8 +165,9 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
     if (std::exchange(state_.refusedCall, nullptr) == static_cast<IUnknown*>(this)) {
       return RPC_E_CALL_REJECTED;
     }
-    if (state_.busyInException && TurnAwayAsBusy(state_)) {
-      return Raise(exception, kFakeExcelBusy, "Microsoft Excel is busy");
+    if (state_.busyInException != FakeExcelState::kByFilter && TurnAwayAsBusy(state_)) {
+      return Raise(exception, kFakeExcelBusy, "Microsoft Excel is busy",
+                   state_.busyInException == FakeExcelState::kInWCode);
     }
     const std::string name = Narrow(member.name);
     state_.record.invoked.push_back(name);
@@ -234,10 +246,14 @@ HRESULT FakeAutomationObject::Raise(FakeCall& call, const std::string& descripti
 }
 
 HRESULT FakeAutomationObject::Raise(EXCEPINFO* exception, SCODE code,
-                                    const std::string& description) {
+                                    const std::string& description, bool inWCode) {
   if (exception) {
     *exception = EXCEPINFO{};
-    exception->scode = code;
+    if (inWCode) {
+      exception->wCode = static_cast<WORD>(code & 0xFFFF);
+    } else {
+      exception->scode = code;
+    }
     const std::wstring wide = sheet::excel::Wide(description);
     exception->bstrDescription = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   }

@@ -17,35 +17,44 @@
 #include "fake_excel_language.h"
 #include "fake_excel_record.h"
 
-// How long a dialog of the stand-in's stays up unless a test says otherwise.
-inline constexpr long kFakeDialogMilliseconds = 1000;
-
 // What the objects of the stand-in's process share: the record, the language that it speaks,
 // the refusals and dialogs that it was told of, and the application's own settings.
 struct FakeExcelState {
+  // How a call is turned away as busy: by the message filter, or as Excel's own answer in the
+  // exception, its code in scode or in wCode.
+  enum Busy : long { kByFilter = 0, kInScode = 1, kInWCode = 2 };
+
   FakeExcelRecord record;
   FakeLanguage language = FakeLanguage::Chinese;
   // Members, by name alone or after their object's path ("Add", "Workbooks.Add"), that answer
   // with an error, and those whose call, once taken, a dialog holds up.
   std::set<std::string> failing;
   std::set<std::string> blocking;
-  long busyAfter = 0;        // calls let through before the refusals begin
-  long busyCalls = 0;        // calls then refused as busy
-  long busyInException = 0;  // whether as Excel's own answer in the call, else by the filter
-  long refuseRowsOver = 0;   // blocks of more rows than this are refused as busy
-  long refuseBlocks = 0;     // how many such blocks are still to be refused
-  long dialogMilliseconds = kFakeDialogMilliseconds;  // how long a dialog stays up, unanswered
-  bool dialogUp = false;
+  long busyAfter = 0;         // calls let through before the refusals begin
+  long busyCalls = 0;         // calls then refused as busy
+  long busyMilliseconds = 0;  // or for how long every call is then refused as busy
+  DWORD busySince = 0;        // when that spell began, in ticks; 0 before it
+  long busyInException = 0;   // how, a Busy
+  long refuseRowsOver = 0;    // blocks of more rows than this are refused as busy
+  long refuseBlocks = 0;      // how many such blocks are still to be refused
+  long refuseCellsFrom = 0;   // values put into cells of these rows are refused for good;
+  long refuseCellsTo = 0;     // 0 and 0 for none
+  bool dialogUp = false;      // until the test answers it, as a person would
+  DWORD dialogShown = 0;      // when, in ticks
   // The call that the message filter turned away last, which Wine's COM hands over all the same.
   IUnknown* refusedCall = nullptr;
   long sheetsInNewWorkbook = 1;  // the user's setting, which a plain Workbooks.Add follows
   bool displayAlerts = true;
   bool visible = false;
   bool userControl = false;
+  // The record as the workbook was when made or last marked saved, to tell whether it changed
+  // since; none where it was marked unsaved.
+  std::optional<FakeExcelRecord> savedAs;
   std::set<IDispatch*> alive;  // the objects of the process, the control's included
   long objectsMade = 0;
   // Of those alive, the ones in answers whose callers gave up on them: no one lets go of them.
   long dropped = 0;
+  long droppedBefore = 0;   // of them, those of tests before
   DWORD lastCall = 0;       // when a call last came, in ticks
   HANDLE client = nullptr;  // the process whose end ends the server
 };
@@ -114,8 +123,10 @@ class FakeAutomationObject : public IDispatch {
   static HRESULT ReturnText(FakeCall& call, const std::string& text);
   // Refuses the call as Excel does, with its words for why.
   static HRESULT Raise(FakeCall& call, const std::string& description);
-  // Refuses a call with Excel's own code and words, in the exception as Excel puts them.
-  static HRESULT Raise(EXCEPINFO* exception, SCODE code, const std::string& description);
+  // Refuses a call with Excel's own code and words, in the exception as Excel puts them: the code
+  // in scode, or with `inWCode` as its last four digits in wCode, scode 0.
+  static HRESULT Raise(EXCEPINFO* exception, SCODE code, const std::string& description,
+                       bool inWCode = false);
   // Writes down a property set on this object as "path.member" → the value as a text.
   void Note(const std::wstring& member, const VARIANT& value);
 

@@ -14,6 +14,8 @@ namespace {
 
 // How long the stand-in's program may take to end once let go of.
 constexpr DWORD kEndingWait = 10000;
+// How often the person looks at the stand-in's screen.
+constexpr DWORD kPersonLooks = 50;
 
 std::wstring ClsidText(const CLSID& clsid) {
   wchar_t text[64] = {};
@@ -187,16 +189,69 @@ FakeExcel::FakeExcel(const wchar_t* progId, FakeLanguage language) : control_(kP
       sheet::excel::TextVariant(language == FakeLanguage::English ? "English" : "Chinese");
   Set(L"Language", *name);
   kProgram->Watch(Record().processId);
+  person_ = std::thread([this] { AnswerDialogs(); });
+}
+
+FakeExcel::~FakeExcel() {
+  leaving_ = true;
+  if (person_.joinable()) person_.join();
+}
+
+// In an apartment of its own, with a control of its own: the test's thread may be waiting on a
+// call that the dialog holds up.
+void FakeExcel::AnswerDialogs() {
+  if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return;
+  IDispatch* control = nullptr;
+  if (SUCCEEDED(CoCreateInstance(kFakeExcelControlClsid, nullptr, CLSCTX_LOCAL_SERVER,
+                                 IID_IDispatch, reinterpret_cast<void**>(&control)))) {
+    while (!leaving_) {
+      sheet::excel::Variant up;
+      if (SUCCEEDED(Invoke(control, L"DialogUp", DISPATCH_PROPERTYGET, nullptr, up.get())) &&
+          (*up).vt == VT_I4 && (*up).lVal >= answerAfter_) {
+        Invoke(control, L"DismissDialog", DISPATCH_METHOD, nullptr, nullptr);
+      }
+      Sleep(kPersonLooks);
+    }
+    control->Release();
+  }
+  CoUninitialize();
 }
 
 void FakeExcel::Set(const wchar_t* member, VARIANT value) {
   if (control_) Invoke(control_, member, DISPATCH_PROPERTYPUT, &value, nullptr);
 }
 
+namespace {
+
+long BusyWay(FakeBusy how) {
+  switch (how) {
+    case FakeBusy::InException:
+      return 1;
+    case FakeBusy::InExceptionWCode:
+      return 2;
+    case FakeBusy::ByMessageFilter:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void FakeExcel::RefuseAsBusy(long after, long count, FakeBusy how) {
-  Set(L"BusyInException", LongValue(how == FakeBusy::InException ? 1 : 0));
+  Set(L"BusyInException", LongValue(BusyWay(how)));
   Set(L"BusyAfter", LongValue(after));
   Set(L"BusyCalls", LongValue(count));
+}
+
+void FakeExcel::RefuseAsBusyFor(long after, long milliseconds, FakeBusy how) {
+  Set(L"BusyInException", LongValue(BusyWay(how)));
+  Set(L"BusyAfter", LongValue(after));
+  Set(L"BusyMilliseconds", LongValue(milliseconds));
+}
+
+void FakeExcel::RefuseCellsOfRows(long first, long last) {
+  Set(L"RefuseCellsFrom", LongValue(first));
+  Set(L"RefuseCellsTo", LongValue(last));
 }
 
 void FakeExcel::RefuseBlocksOver(long rows, long times) {
@@ -214,9 +269,7 @@ void FakeExcel::Block(const std::string& members) {
   Set(L"Blocking", *text);
 }
 
-void FakeExcel::SetDialogTime(long milliseconds) {
-  Set(L"DialogMilliseconds", LongValue(milliseconds));
-}
+void FakeExcel::AnswerDialogsAfter(long milliseconds) { answerAfter_ = milliseconds; }
 
 void FakeExcel::SetSheetsInNewWorkbook(long count) {
   Set(L"SheetsInNewWorkbook", LongValue(count));

@@ -7,8 +7,10 @@
 
 #include <oaidl.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,19 +43,22 @@ class ClassRegistration {
   std::vector<std::function<void()>> undo_;  // in the order the changes were made
 };
 
-// How a busy Excel turns a call away.
-enum class FakeBusy { ByMessageFilter, InException };
+// How a busy Excel turns a call away: by its message filter, or with its own code in the
+// exception, in scode or in wCode.
+enum class FakeBusy { ByMessageFilter, InException, InExceptionWCode };
 
 // The folder of this test program, where the stand-in's program is built beside it.
 std::wstring ProgramFolder();
 
 // The stand-in, under a program name for the time of a test. Its program is started once for
 // the whole test program, which spares Wine's wait for each new server, and starts afresh for
-// each test in the language given.
+// each test in the language given. A dialog of its own stays up until a person at its screen,
+// played by a thread of the test's own, answers it, after 1.5 seconds unless told otherwise.
 class FakeExcel {
  public:
   // With no program name, the stand-in is there but no name leads to it.
   FakeExcel(const wchar_t* progId, FakeLanguage language);
+  ~FakeExcel();
   FakeExcel(const FakeExcel&) = delete;
   FakeExcel& operator=(const FakeExcel&) = delete;
 
@@ -61,23 +66,31 @@ class FakeExcel {
   // Refuses `count` member calls as busy once `after` have gone through: by the message filter
   // as a busy Excel turns calls away, or in the call as Excel's own answer.
   void RefuseAsBusy(long after, long count, FakeBusy how = FakeBusy::ByMessageFilter);
+  // Refuses every member call as busy for `milliseconds` from the first after `after`.
+  void RefuseAsBusyFor(long after, long milliseconds, FakeBusy how);
   // Refuses as busy the next `times` blocks of values of more rows than `rows`, as Excel's own
   // answer.
   void RefuseBlocksOver(long rows, long times);
+  // Refuses for good every value put into a cell of rows `first` to `last`.
+  void RefuseCellsOfRows(long first, long last);
   // Members, joined by commas, that answer with an error; a name may stand after its object's
   // path, "Workbooks.Add".
   void Fail(const std::string& members);
   // Members, named as for Fail, whose call a dialog holds up once taken.
   void Block(const std::string& members);
-  // How long a dialog stays up, unanswered.
-  void SetDialogTime(long milliseconds);
+  // How long a dialog is up before the person answers it.
+  void AnswerDialogsAfter(long milliseconds);
   // The user's "sheets in a new workbook".
   void SetSheetsInNewWorkbook(long count);
   FakeExcelRecord Record();
 
  private:
   void Set(const wchar_t* member, VARIANT value);
+  void AnswerDialogs();
 
   ClassRegistration name_;
   IDispatch* control_ = nullptr;
+  std::atomic<long> answerAfter_{1500};
+  std::atomic<bool> leaving_{false};
+  std::thread person_;
 };

@@ -23,10 +23,7 @@ bool ClientEnded(const FakeExcelState& state) {
 void ShowDialog(FakeExcelState& state) {
   ++state.record.dialogs;
   state.dialogUp = true;
-  const DWORD shown = GetTickCount();
-  while (state.dialogUp && GetTickCount() - shown < static_cast<DWORD>(state.dialogMilliseconds) &&
-         !ClientEnded(state)) {
-    AnswerCalls(kDialogPoll);
-  }
+  state.dialogShown = GetTickCount();
+  while (state.dialogUp && !ClientEnded(state)) AnswerCalls(kDialogPoll);
   state.dialogUp = false;
 }

@@ -10,7 +10,7 @@ void AnswerCalls(DWORD milliseconds);
 // Whether the test's process, whose end ends the stand-in, has ended.
 bool ClientEnded(const FakeExcelState& state);
 
-// A modal dialog of the stand-in's own, up until its time is over unanswered, the test takes it
-// down (Reset) or the test's process ends. Meanwhile calls keep coming, and the message filter
+// A modal dialog of the stand-in's own, up until the test answers it (DismissDialog, or Reset) as
+// a person would, or the test's process ends. Meanwhile calls keep coming, and the message filter
 // turns the program's away, as Excel's does while a dialog is up.
 void ShowDialog(FakeExcelState& state);

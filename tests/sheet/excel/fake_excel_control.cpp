@@ -18,10 +18,12 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
   };
   number(L"BusyAfter", &FakeExcelState::busyAfter);
   number(L"BusyCalls", &FakeExcelState::busyCalls);
+  number(L"BusyMilliseconds", &FakeExcelState::busyMilliseconds);
   number(L"BusyInException", &FakeExcelState::busyInException);
   number(L"RefuseRowsOver", &FakeExcelState::refuseRowsOver);
   number(L"RefuseBlocks", &FakeExcelState::refuseBlocks);
-  number(L"DialogMilliseconds", &FakeExcelState::dialogMilliseconds);
+  number(L"RefuseCellsFrom", &FakeExcelState::refuseCellsFrom);
+  number(L"RefuseCellsTo", &FakeExcelState::refuseCellsTo);
   number(L"SheetsInNewWorkbook", &FakeExcelState::sheetsInNewWorkbook);
   const auto members = [this](const wchar_t* name, std::set<std::string> FakeExcelState::*field) {
     AddMember(name, [this, field](FakeCall& call) {
@@ -39,6 +41,17 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
   };
   members(L"Failing", &FakeExcelState::failing);
   members(L"Blocking", &FakeExcelState::blocking);
+  AddMember(L"DialogUp", [this](FakeCall& call) {
+    if (!call.result) return DISP_E_PARAMNOTOPTIONAL;
+    call.result->vt = VT_I4;
+    call.result->lVal =
+        state_.dialogUp ? static_cast<long>(GetTickCount() - state_.dialogShown) : -1;
+    return S_OK;
+  });
+  AddMember(L"DismissDialog", [this](FakeCall&) {
+    state_.dialogUp = false;
+    return S_OK;
+  });
   AddMember(L"Client", [this](FakeCall& call) {
     const auto id = ArgumentWhole(call.assigned);
     if (!id) return E_INVALIDARG;
@@ -54,13 +67,17 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
     state_.record.liveObjects = live;
     state_.failing.clear();
     state_.blocking.clear();
-    state_.busyAfter = state_.busyCalls = state_.busyInException = 0;
+    state_.busyAfter = state_.busyCalls = state_.busyMilliseconds = 0;
+    state_.busySince = 0;
+    state_.busyInException = FakeExcelState::kByFilter;
     state_.refuseRowsOver = state_.refuseBlocks = 0;
-    state_.dialogMilliseconds = kFakeDialogMilliseconds;
+    state_.refuseCellsFrom = state_.refuseCellsTo = 0;
     state_.dialogUp = false;
     state_.sheetsInNewWorkbook = 1;
     state_.displayAlerts = true;
     state_.visible = state_.userControl = false;
+    state_.savedAs.reset();
+    state_.droppedBefore = state_.dropped;
     return S_OK;
   });
   AddMember(L"Record", [this](FakeCall& call) {

@@ -28,7 +28,7 @@ class FakeMessageFilter final : public IMessageFilter {
     if (!CallOfTheProgram(call)) return SERVERCALL_ISHANDLED;
     if (state_.dialogUp) {
       ++state_.record.refusedAsBusy;
-    } else if (state_.busyInException || !TurnAwayAsBusy(state_)) {
+    } else if (state_.busyInException != FakeExcelState::kByFilter || !TurnAwayAsBusy(state_)) {
       return SERVERCALL_ISHANDLED;
     }
     state_.refusedCall = call->pUnk;

@@ -13,19 +13,46 @@ namespace {
 
 constexpr long kWorksheetTemplate = -4167;  // xlWBATWorksheet
 
+// Whether the workbook changed since it was made or last marked saved.
+bool Unsaved(const FakeExcelState& state) {
+  const auto& now = state.record;
+  const auto& saved = state.savedAs;
+  return !saved || now.cells != saved->cells || now.columnWidths != saved->columnWidths ||
+         now.columnFormats != saved->columnFormats || now.merges != saved->merges ||
+         now.settings != saved->settings || now.sheets != saved->sheets;
+}
+
 }  // namespace
 
 // A new Excel is hidden, shows alerts, and is under the program's control, so that it ends when
-// the program lets go of it; only UserControl keeps it open, whatever Visible says.
+// the program lets go of it. Shown, it is under the user's control, as UserControl then says, and
+// stays open. Its workbook and settings are its own: the record of them starts afresh, while what
+// the process counts goes on.
 FakeApplication::FakeApplication(FakeExcelState& state)
     : FakeAutomationObject(state, "Application") {
+  auto& record = state_.record;
+  record.cells.clear();
+  record.columnWidths.clear();
+  record.columnFormats.clear();
+  record.merges.clear();
+  record.settings.clear();
+  record.visibility.clear();
+  record.application.clear();
+  record.sheets = {};
+  record.quit = record.leftOpen = false;
+  state_.displayAlerts = true;
+  state_.visible = state_.userControl = false;
+  state_.savedAs.reset();
   const auto flag = [this](const wchar_t* member, bool FakeExcelState::*field) {
     AddMember(member, [this, member, field](FakeCall& call) {
       if (!call.assigned || call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
       const bool on = call.assigned->boolVal != VARIANT_FALSE;
       state_.*field = on;
       state_.record.application.push_back(Narrow(member) + (on ? "=True" : "=False"));
-      if (field == &FakeExcelState::visible) state_.record.visibility.push_back(on);
+      if (field == &FakeExcelState::visible) {
+        state_.record.visibility.push_back(on);
+        if (on) state_.userControl = true;
+      }
       return S_OK;
     });
   };
@@ -34,10 +61,10 @@ FakeApplication::FakeApplication(FakeExcelState& state)
   flag(L"UserControl", &FakeExcelState::userControl);
   AddMember(L"Workbooks",
             [this](FakeCall& call) { return Return(call, new FakeWorkbooks(state_)); });
-  // With alerts on, Excel first asks whether to save the workbook, in a dialog that nobody
-  // answers inside a hidden Excel, and stays.
+  // With alerts on, Excel first asks whether to save a workbook changed since it was marked
+  // saved, in a dialog that nobody answers inside a hidden Excel; answered (Cancel), it stays.
   AddMember(L"Quit", [this](FakeCall&) {
-    if (state_.displayAlerts && !state_.record.sheets.order.empty()) {
+    if (state_.displayAlerts && !state_.record.sheets.order.empty() && Unsaved(state_)) {
       ShowDialog(state_);
       return S_OK;
     }
@@ -59,13 +86,30 @@ FakeWorkbooks::FakeWorkbooks(FakeExcelState& state) : FakeAutomationObject(state
                 return Raise(call, "Method 'Add' of object 'Workbooks' failed");
               }
               state_.record.sheets = NewWorkbookSheets(given ? 1 : state_.sheetsInNewWorkbook);
+              state_.savedAs = state_.record;
               return Return(call, new FakeWorkbook(state_));
             },
             {L"Template"});
 }
 
-// Worksheets(index) is the sheet at that tab; without an index, the collection.
+// Worksheets(index) is the sheet at that tab; without an index, the collection. Saved tells
+// whether it changed since it was made or marked saved, and marks it.
 FakeWorkbook::FakeWorkbook(FakeExcelState& state) : FakeAutomationObject(state, "Workbook") {
+  AddMember(L"Saved", [this](FakeCall& call) {
+    if (!call.assigned) {
+      if (!call.result) return DISP_E_PARAMNOTOPTIONAL;
+      call.result->vt = VT_BOOL;
+      call.result->boolVal = Unsaved(state_) ? VARIANT_FALSE : VARIANT_TRUE;
+      return S_OK;
+    }
+    if (call.assigned->vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
+    if (call.assigned->boolVal != VARIANT_FALSE) {
+      state_.savedAs = state_.record;
+    } else {
+      state_.savedAs.reset();
+    }
+    return S_OK;
+  });
   AddMember(L"Worksheets", [this](FakeCall& call) {
     if (call.arguments.empty()) return Return(call, new FakeWorksheets(state_));
     const auto& order = state_.record.sheets.order;

@@ -93,6 +93,11 @@ HRESULT FakeRange::Store(int row, int column, const VARIANT& value, bool alone,
 HRESULT FakeRange::PutValue(FakeCall& call) {
   const auto language = LanguageOfLocale(call.locale, state_.language);
   if (!language) return DISP_E_UNKNOWNLCID;
+  for (const auto& area : areas_) {
+    if (area.firstRow <= state_.refuseCellsTo && area.lastRow >= state_.refuseCellsFrom) {
+      return Raise(call, "Unable to set the Value property of the Range class");
+    }
+  }
   if (call.assigned->vt & VT_ARRAY) {
     if (areas_.size() != 1)
       return Raise(call, "Unable to set the Value property of the Range class");

@@ -50,6 +50,7 @@ struct FakeExcelSheets {
   std::map<int, std::string> names;
   int active = 0;
   std::vector<FakeExcelChart> charts;
+  friend bool operator==(const FakeExcelSheets&, const FakeExcelSheets&) = default;
 };
 
 // The cells, columns, merges and range settings are those of the first sheet, the only one that
@@ -74,7 +75,8 @@ struct FakeExcelRecord {
   long dialogs = 0;  // that came up
   long processId = 0;
   bool quit = false;
-  // Whether Excel stayed open once the program had let go of the last of its objects.
+  // Whether Excel's process stayed once the program had let go of the last of its objects: shown
+  // or under the user's control and not quit, held by a dialog, or by answers nobody took.
   bool leftOpen = false;
 };
 

@@ -6,6 +6,8 @@
 #include <objbase.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "fake_excel.h"
 #include "fake_excel_classes.h"
@@ -18,10 +20,17 @@ constexpr LCID kEnglishLocale = 0x0409;
 constexpr LCID kChineseLocale = 0x0804;
 constexpr const char* kTypedYuan = "[$￥-804]#,##0.00;-[$￥-804]#,##0.00";
 
-// Calls a member by name, in the locale given; `code` takes the code of an exception raised.
+// The codes of an exception raised.
+struct Raised {
+  SCODE scode = 0;
+  WORD wCode = 0;
+  friend bool operator==(const Raised&, const Raised&) = default;
+};
+
+// Calls a member by name, in the locale given; `raised` takes the codes of an exception raised.
 HRESULT Call(IDispatch* object, const wchar_t* member, std::vector<VARIANT> arguments,
              const VARIANT* assigned, VARIANT* result, LCID locale = LOCALE_USER_DEFAULT,
-             SCODE* code = nullptr) {
+             Raised* raised = nullptr) {
   DISPID id = 0;
   auto* name = const_cast<LPOLESTR>(member);
   if (const HRESULT found = object->GetIDsOfNames(IID_NULL, &name, 1, locale, &id); FAILED(found)) {
@@ -39,7 +48,7 @@ HRESULT Call(IDispatch* object, const wchar_t* member, std::vector<VARIANT> argu
   SysFreeString(exception.bstrSource);
   SysFreeString(exception.bstrDescription);
   SysFreeString(exception.bstrHelpFile);
-  if (code) *code = exception.scode;
+  if (raised) *raised = {exception.scode, exception.wCode};
   return outcome;
 }
 
@@ -103,9 +112,9 @@ class TheStandIn : public testing::Test {
     return ComPtr<IDispatch>::Adopt(std::exchange(characters.get()->pdispVal, nullptr));
   }
   HRESULT Put(const char* address, const wchar_t* member, const VARIANT& value,
-              LCID locale = LOCALE_USER_DEFAULT, SCODE* code = nullptr) {
+              LCID locale = LOCALE_USER_DEFAULT, Raised* raised = nullptr) {
     const auto range = Range(address);
-    return range ? Call(range.get(), member, {}, &value, nullptr, locale, code) : E_FAIL;
+    return range ? Call(range.get(), member, {}, &value, nullptr, locale, raised) : E_FAIL;
   }
   FakeExcelCell CellA1() {
     const auto record = fake_->Record();
@@ -277,35 +286,38 @@ TEST_F(TheStandIn, GivesADateSetAloneAFormatButNotDatesInAnArray) {
 struct Refusal {
   FakeBusy how;
   HRESULT outcome;  // of the refused call
-  SCODE code;       // in its exception
+  Raised raised;    // its exception
 };
 
 class BusyRefusals : public TheStandIn, public testing::WithParamInterface<Refusal> {};
 
 // Turned away by its message filter, a call fails as it does for a caller whose own filter gives
-// up on it; Excel's own answer comes as an exception with its busy code.
+// up on it; Excel's own answer comes as an exception with its busy code, in scode or in wCode.
 TEST_P(BusyRefusals, TurnAwayTheCallsTheStandInIsToldTo) {
   Start(FakeLanguage::Chinese);
   fake_->RefuseAsBusy(1, 2, GetParam().how);
   const Variant on = BoolVariant(true);
   std::vector<HRESULT> outcomes;
-  SCODE code = 0;
-  outcomes.push_back(Put("A1", L"WrapText", *on, LOCALE_USER_DEFAULT, &code));
+  Raised raised;
+  outcomes.push_back(Put("A1", L"WrapText", *on, LOCALE_USER_DEFAULT, &raised));
   for (int i = 0; i < 3; ++i) outcomes.push_back(Put("A1", L"WrapText", *on));
   // Each try is two calls: Range, then WrapText.
   EXPECT_EQ(outcomes, (std::vector<HRESULT>{GetParam().outcome, E_FAIL, S_OK, S_OK}));
-  EXPECT_EQ(code, GetParam().code);
+  EXPECT_EQ(raised, GetParam().raised);
   EXPECT_EQ(fake_->Record().refusedAsBusy, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(FilterAndException, BusyRefusals,
-                         testing::Values(Refusal{FakeBusy::ByMessageFilter, RPC_E_CALL_REJECTED, 0},
-                                         Refusal{FakeBusy::InException, DISP_E_EXCEPTION,
-                                                 static_cast<SCODE>(0x800AC472)}),
-                         [](const testing::TestParamInfo<Refusal>& refusal) {
-                           return refusal.param.how == FakeBusy::ByMessageFilter ? "ByMessageFilter"
-                                                                                 : "InException";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FilterAndException, BusyRefusals,
+    testing::Values(
+        Refusal{FakeBusy::ByMessageFilter, RPC_E_CALL_REJECTED, {}},
+        Refusal{FakeBusy::InException, DISP_E_EXCEPTION, {static_cast<SCODE>(0x800AC472), 0}},
+        Refusal{FakeBusy::InExceptionWCode, DISP_E_EXCEPTION, {0, 0xC472}}),
+    [](const testing::TestParamInfo<Refusal>& refusal) {
+      return refusal.param.how == FakeBusy::ByMessageFilter ? "ByMessageFilter"
+             : refusal.param.how == FakeBusy::InException   ? "InException"
+                                                            : "InExceptionWCode";
+    });
 
 // Workbooks.Add follows the user's "sheets in a new workbook"; from the one-worksheet template,
 // it makes one sheet whatever the setting.
@@ -319,40 +331,82 @@ TEST_F(TheStandIn, MakesAsManySheetsAsTheUserSetsSaveFromTheWorksheetTemplate) {
   EXPECT_FALSE(Get(workbooks_.get(), L"Add", {*LongVariant(-4109)}));
 }
 
-// With alerts on, Quit asks whether to save the workbook and stays, the dialog unanswered.
-TEST_F(TheStandIn, QuitsWithoutAskingOnlyWithAlertsOff) {
+struct Quitting {
+  const char* name;
+  bool changed;  // the workbook, since it was made
+  bool alertsOff;
+  bool markedSaved;  // Saved = True
+  bool asks;
+};
+
+void PrintTo(const Quitting& quitting, std::ostream* os) { *os << quitting.name; }
+
+class Quit : public TheStandIn, public testing::WithParamInterface<Quitting> {};
+
+// With alerts on, Quit asks whether to save a workbook changed since it was made or marked saved;
+// the question stays up until a person answers it, and Excel, answered, stays.
+TEST_P(Quit, AsksOnlyAboutAChangedWorkbookWithAlertsOn) {
   Start(FakeLanguage::Chinese);
-  fake_->SetDialogTime(200);
+  constexpr long kAnswered = 300;
+  fake_->AnswerDialogsAfter(kAnswered);
+  const Variant on = BoolVariant(true);
+  const Variant off = BoolVariant(false);
+  if (GetParam().changed) {
+    ASSERT_EQ(Put("A1", L"Value", *on), S_OK);
+  }
+  if (GetParam().alertsOff) {
+    ASSERT_EQ(Call(application_.get(), L"DisplayAlerts", {}, &*off, nullptr), S_OK);
+  }
+  if (GetParam().markedSaved) {
+    ASSERT_EQ(Call(workbook_.get(), L"Saved", {}, &*on, nullptr), S_OK);
+  }
+  Variant saved;
+  ASSERT_EQ(Call(workbook_.get(), L"Saved", {}, nullptr, saved.get()), S_OK);
+  EXPECT_EQ((*saved).boolVal != VARIANT_FALSE, !GetParam().changed || GetParam().markedSaved);
+
+  const DWORD start = GetTickCount();
   Variant none;
   EXPECT_EQ(Call(application_.get(), L"Quit", {}, nullptr, none.get()), S_OK);
-  FakeExcelRecord record = fake_->Record();
-  EXPECT_FALSE(record.quit);
-  EXPECT_EQ(record.dialogs, 1);
-
-  const Variant off = BoolVariant(false);
-  ASSERT_EQ(Call(application_.get(), L"DisplayAlerts", {}, &*off, nullptr), S_OK);
-  EXPECT_EQ(Call(application_.get(), L"Quit", {}, nullptr, none.get()), S_OK);
-  record = fake_->Record();
-  EXPECT_TRUE(record.quit);
-  EXPECT_EQ(record.dialogs, 1);
+  const DWORD took = GetTickCount() - start;
+  const FakeExcelRecord record = fake_->Record();
+  EXPECT_EQ(record.dialogs, GetParam().asks ? 1 : 0);
+  EXPECT_EQ(record.quit, !GetParam().asks);
+  if (GetParam().asks) {
+    EXPECT_GE(took, static_cast<DWORD>(kAnswered));
+  }
 }
 
-// Once the program lets go of all it holds, Excel stays open only under the user's control.
-TEST_F(TheStandIn, StaysOpenAfterTheProgramOnlyUnderTheUsersControl) {
-  for (const bool userControl : {false, true}) {
-    Start(FakeLanguage::Chinese);
-    const Variant on = BoolVariant(true);
-    ASSERT_EQ(Call(application_.get(), L"Visible", {}, &*on, nullptr), S_OK);
-    if (userControl) {
-      ASSERT_EQ(Call(application_.get(), L"UserControl", {}, &*on, nullptr), S_OK);
+INSTANTIATE_TEST_SUITE_P(AlertsAndSaved, Quit,
+                         testing::Values(Quitting{"Changed", true, false, false, true},
+                                         Quitting{"Unchanged", false, false, false, false},
+                                         Quitting{"ChangedWithAlertsOff", true, true, false, false},
+                                         Quitting{"ChangedAndMarkedSaved", true, false, true,
+                                                  false}),
+                         [](const testing::TestParamInfo<Quitting>& quitting) {
+                           return std::string(quitting.param.name);
+                         });
+
+// Once the program lets go of all it holds, Excel's process stays where the user has it: shown,
+// which puts it under the user's control, or under the user's control while hidden.
+TEST_F(TheStandIn, StaysOpenAfterTheProgramWhereTheUserHasIt) {
+  for (const bool visible : {false, true}) {
+    for (const bool userControl : {false, true}) {
+      Start(FakeLanguage::Chinese);
+      const Variant on = BoolVariant(true);
+      if (visible) {
+        ASSERT_EQ(Call(application_.get(), L"Visible", {}, &*on, nullptr), S_OK);
+      }
+      if (userControl) {
+        ASSERT_EQ(Call(application_.get(), L"UserControl", {}, &*on, nullptr), S_OK);
+      }
+      sheet_ = {};
+      workbook_ = {};
+      workbooks_ = {};
+      application_ = {};
+      const FakeExcelRecord record = fake_->Record();
+      EXPECT_EQ(record.liveObjects, 0);
+      EXPECT_EQ(record.leftOpen, visible || userControl) << visible << userControl;
     }
-    sheet_ = {};
-    workbook_ = {};
-    workbooks_ = {};
-    application_ = {};
-    const FakeExcelRecord record = fake_->Record();
-    EXPECT_EQ(record.liveObjects, 0);
-    EXPECT_EQ(record.leftOpen, userControl);
   }
 }
 

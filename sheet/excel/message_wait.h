@@ -1,0 +1,13 @@
+#pragma once
+
+#include <chrono>
+
+namespace sheet::excel {
+
+// Waits for `pause` on the calling thread, the window's, while its windows go on being painted and
+// the messages that other threads and programs send them are answered, as COM's own wait for a
+// call does; so the window stays responsive however long Excel keeps it waiting. The user's input
+// stays queued, for the window to deal with once the press is over.
+void WaitAnsweringMessages(std::chrono::milliseconds pause);
+
+}  // namespace sheet::excel

@@ -1,7 +1,7 @@
 # On Windows the program goes in a folder of its own with what it needs beside it: the Qt DLLs,
-# the platform plugin and the style, Qt's Chinese translations, qt.conf, which tells Qt they are
-# in that folder, and the MinGW runtime that the Qt DLLs link. CPack packs the folder as an
-# installer (NSIS) and as a ZIP archive, the portable form.
+# the platform plugin and the style, Qt's Chinese translation, qt.conf, which tells Qt they are
+# in that folder, the MinGW runtime that the Qt DLLs link, and the notices of them all. CPack packs
+# the folder as an installer (NSIS) and as a ZIP archive, the portable form.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 if(CMAKE_CROSSCOMPILING)
   # Built on Linux, Qt's DLLs need nothing beyond the MinGW runtime and Windows itself.
@@ -31,8 +31,7 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
 install(FILES qt.conf DESTINATION .)
 
-# The catalogue the program loads leads to the one of Qt's widgets; both are the same files on
-# every platform.
+# The catalogue of qtbase, which the program loads; the same file on every platform.
 find_path(LOAN_QT_TRANSLATIONS qtbase_zh_CN.qm
   PATHS /usr/share/qt6/translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
@@ -40,8 +39,21 @@ find_path(LOAN_QT_TRANSLATIONS qtbase_zh_CN.qm
 if(NOT LOAN_QT_TRANSLATIONS)
   message(FATAL_ERROR "Qt's Chinese translations are needed (Debian: qt6-translations-l10n)")
 endif()
-install(FILES ${LOAN_QT_TRANSLATIONS}/qt_zh_CN.qm ${LOAN_QT_TRANSLATIONS}/qtbase_zh_CN.qm
-        DESTINATION translations)
+install(FILES ${LOAN_QT_TRANSLATIONS}/qtbase_zh_CN.qm DESTINATION translations)
+
+# Our licence beside the program, and on the installer's licence page, in UTF-8 with its byte order
+# mark: NSIS on Windows reads a text without one in the machine's code page. Its line ends are
+# Windows' own, as NSIS wants them.
+install(FILES copyright DESTINATION licenses RENAME loan-calculator.txt)
+string(ASCII 239 187 191 byte_order_mark)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/copyright licence)
+string(REPLACE "\n" "\r\n" licence "${licence}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/licence-page.txt "${byte_order_mark}${licence}")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/licence-page.txt)
+# The notices of the rest, from the build machine's Debian packages.
+if(CMAKE_CROSSCOMPILING)
+  include(windows_notices.cmake)
+endif()
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_FILE_NAME loan-calculator-${PROJECT_VERSION}-windows)
@@ -56,7 +68,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME loan-calculator.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# Our own template, which ends in every earlier state (packaging/nsis/NSIS.template.in).
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/nsis)
 # A 64-bit installer of Unicode texts, for the 64-bit program and its Chinese names.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # What the program writes beside itself goes with it, and so does the maker's key once it holds

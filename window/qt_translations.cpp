@@ -8,7 +8,10 @@ namespace window {
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale, sheet::ReasonLog& log) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+  // The catalogue of qtbase, which holds every text of Qt's the program shows. The catalogue "qt"
+  // only names those of all Qt's modules and loads none where one of them is missing, as in the
+  // folder installed beside the program on Windows.
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
     log.Note("Qt's own texts stay English: no translation for " +
              locale.uiLanguages().join(QStringLiteral(", ")).toStdString() + " in " +
              folder.toStdString());

@@ -268,11 +268,14 @@ class SheetWriter {
 };
 
 // Whether the workbook can be written in libxlsxwriter's constant memory mode, which writes each
-// row out as soon as it is done and is the faster: where every merged range lies in one row, so
-// that no row is still to be written to once a later one has started.
+// row out as soon as it is done: where every merged range lies in one row, so that no row is still
+// to be written to once a later one has started, and every sheet has cells. In that mode
+// libxlsxwriter 1.1.4 leaves the temporary file of a sheet without cells open, one more with each
+// workbook, until the program can open no file at all.
 bool FitsConstantMemory(const WorkbookData& book) {
   return std::all_of(book.sheets.begin(), book.sheets.end(), [](const SheetData& sheet) {
-    return std::all_of(sheet.merges.begin(), sheet.merges.end(),
+    return !sheet.cells.empty() &&
+           std::all_of(sheet.merges.begin(), sheet.merges.end(),
                        [](const CellArea& area) { return area.firstRow == area.lastRow; });
   });
 }

@@ -20,8 +20,10 @@ std::optional<std::string> ReplaceWith(const QString& to, QFile& written) {
   const std::string target = CommandPart(to);
   struct stat replaced {};
   int error = 0;
-  // Never a set-id or execute bit, which notes do not need.
+  // Never a set-id or execute bit, which notes do not need; and only the bits of notes of the
+  // user's own, not of a file another user put there to have them chosen.
   if (::lstat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
+      replaced.st_uid == ::geteuid() &&
       ::fchmod(written.handle(), replaced.st_mode & kReadWrite) != 0) {
     error = errno;
   }

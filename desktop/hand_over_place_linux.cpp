@@ -124,10 +124,13 @@ std::optional<fs::path> HandOverPlace(sheet::ReasonLog& log) {
       refuse(candidate.base / candidate.name, base.refusal);
       continue;
     }
-    ::mkdirat(base.folder.get(), candidate.name.c_str(), S_IRWXU);
+    // Where the folder could not be made, that is the reason, not that it is missing.
+    const int notMade =
+        ::mkdirat(base.folder.get(), candidate.name.c_str(), S_IRWXU) == 0 ? 0 : errno;
     const OpenedFolder place = OpenPrivateFolder(base.path / candidate.name);
     if (place.folder) return place.path;
-    refuse(place.path, place.refusal);
+    refuse(place.path, notMade != 0 && notMade != EEXIST ? std::generic_category().message(notMade)
+                                                         : place.refusal);
     if (candidate.kind != Candidate::Kind::kTemporary) continue;
     for (const fs::path& other : UnpredictablePlaces(base)) {
       if (OpenPrivateFolder(other).folder) return other;

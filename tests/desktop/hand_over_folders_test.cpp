@@ -177,6 +177,10 @@ void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn_data() {
       << "cache"
       << "Not handing workbooks over in ROOT/open/runtime/" + QString(kPlaceName) +
              ": others can write into ROOT/open";
+  QTest::newRow("a runtime folder the user cannot write into")
+      << "runtime folder read-only"
+      << "cache"
+      << runtimePlace + ": " + QString::fromStdString(std::generic_category().message(EACCES));
   QTest::newRow("a link as the place")
       << "link as place"
       << "cache" << runtimePlace + ": ROOT/runtime/" + QString(kPlaceName) + " is a link";
@@ -242,6 +246,9 @@ void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
     qputenv("HOME", QByteArray::fromStdString((root_ / "open-home").string()));
   }
   if (planted == "runtime folder open") fs::permissions(runtime, fs::perms::all);
+  if (planted == "runtime folder read-only") {
+    fs::permissions(runtime, fs::perms::owner_read | fs::perms::owner_exec);
+  }
   if (planted == "runtime folder in open") {
     fs::create_directories(root_ / "open" / "runtime");
     fs::permissions(root_ / "open", fs::perms::all);

@@ -197,6 +197,12 @@ void HandOversAgainstAnotherUserTest::placeIsNeverWhereNobodyPlanted_data() {
         << "temporary name"
         << "SHARED/" + place + "-UID-XXXXXX"
         << "SHARED/" + place + "-UID: SHARED/" + place + "-UID is another user's";
+    // And named as the user's place of an earlier start: a folder of nobody's and a link of
+    // nobody's to a folder of root's, neither taken.
+    row("the name in the temporary folder taken, and lookalikes of an earlier start's place")
+        << "temporary name and lookalikes"
+        << "SHARED/" + place + "-UID-XXXXXX"
+        << "SHARED/" + place + "-UID: SHARED/" + place + "-UID is another user's";
     row("the cache folder a link of nobody's to a folder of root's")
         << "cache link"
         << "ROOT/passwd-home/.cache/" + place
@@ -221,9 +227,17 @@ void HandOversAgainstAnotherUserTest::placeIsNeverWhereNobodyPlanted() {
   const uid_t victim = Victim();
   const std::string temporaryName = std::string(kPlaceName) + "-" + std::to_string(victim);
   std::vector<fs::path> nobodysFolders;
-  if (planted == "temporary name" || planted == "home of nobody's") {
+  if (planted.startsWith("temporary name") || planted == "home of nobody's") {
     nobodysFolders.push_back(shared_ / temporaryName);
     QVERIFY(AsNobody({"mkdir", "-m", "700", Text(nobodysFolders.back())}));
+  }
+  std::vector<fs::path> lookalikes;
+  if (planted == "temporary name and lookalikes") {
+    lookalikes = {shared_ / (temporaryName + "-Nobdy1"), shared_ / (temporaryName + "-Nobdy2")};
+    QVERIFY(AsNobody({"mkdir", "-m", "700", Text(lookalikes[0])}));
+    QVERIFY(AsNobody({"ln", "-s", Text(root_ / "target"), Text(lookalikes[1])}));
+    nobodysFolders.push_back(lookalikes[0]);
+    nobodysFolders.push_back(root_ / "target");
   }
   if (planted == "cache link") {
     QVERIFY(AsNobody({"ln", "-s", Text(root_ / "target"), Text(shared_ / "cache")}));
@@ -261,6 +275,7 @@ void HandOversAgainstAnotherUserTest::placeIsNeverWhereNobodyPlanted() {
   if (expected.ends_with("-XXXXXX")) {
     QCOMPARE(place.parent_path(), shared_);
     QVERIFY2(place.filename().string().starts_with(temporaryName + "-"), place.c_str());
+    for (const fs::path& lookalike : lookalikes) QVERIFY2(place != lookalike, place.c_str());
   } else {
     QCOMPARE(place.string(), expected);
   }
@@ -292,6 +307,11 @@ void HandOversAgainstAnotherUserTest::sweepLeavesWhatIsAnothers_data() {
       << "unpredictable name" << false
       << "Not looking for hand-overs in SHARED/" + place + "-UID-Nobdy1: SHARED/" + place +
              "-UID-Nobdy1 is another user's";
+  QTest::newRow("root: the runtime folder a link of nobody's to a folder of root's")
+      << "root"
+      << "runtime link" << false
+      << "Not looking for hand-overs in SHARED/runtime/" + place +
+             ": SHARED/runtime is a link of another user's";
   // ... and in root's own place, a hand-over folder or workbook that root gave to nobody.
   QTest::newRow("root: a hand-over folder of nobody's")
       << "root"
@@ -331,6 +351,13 @@ void HandOversAgainstAnotherUserTest::sweepLeavesWhatIsAnothers() {
     const fs::path lookalike = shared_ / (temporaryName + "-Nobdy1");
     QVERIFY(AsNobody({"mkdir", "-m", "700", Text(lookalike)}));
     handOver = HandOver(lookalike / "loan-schedule-Root01");
+  }
+  if (planted == "runtime link") {
+    QVERIFY(AsNobody({"ln", "-s", Text(root_ / "target"), Text(shared_ / "runtime")}));
+    Set("XDG_RUNTIME_DIR", shared_ / "runtime");
+    fs::create_directory(root_ / "target" / kPlaceName);
+    fs::permissions(root_ / "target" / kPlaceName, fs::perms::owner_all);
+    handOver = HandOver(root_ / "target" / kPlaceName / "loan-schedule-Root01");
   }
   if (planted == "folder" || planted == "workbook") {
     Set("XDG_RUNTIME_DIR", Own("runtime"));

@@ -4,6 +4,7 @@
 #include "desktop/usage_notes_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +15,8 @@
 #include "synced_renames.h"
 
 namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
 
 class UsageNotesFileTest : public QObject {
   Q_OBJECT
@@ -36,6 +39,9 @@ void UsageNotesFileTest::notesKeepTheModeOfTheNotesTheyReplace_data() {
   QTest::newRow("no notes") << "none" << 0 << 0600;
   // Not the mode of a file a link there leads to, which is not replaced.
   QTest::newRow("a link to a file others may read") << "link" << 0644 << 0600;
+  // Nor that of another user's file, put there to make the notes of whoever comes next writable
+  // by all.
+  QTest::newRow("another user's file others may write") << "another's" << 0666 << 0600;
 }
 
 void UsageNotesFileTest::notesKeepTheModeOfTheNotesTheyReplace() {
@@ -45,10 +51,12 @@ void UsageNotesFileTest::notesKeepTheModeOfTheNotesTheyReplace() {
   const QTemporaryDir folder;
   const fs::path notes = fs::path(folder.path().toStdString()) / "使用说明.txt";
   const fs::path elsewhere = fs::path(folder.path().toStdString()) / "elsewhere.txt";
+  if (before == "another's" && ::geteuid() != 0) QSKIP("Only root can give a file to another");
   if (before != "none") {
     const fs::path file = before == "link" ? elsewhere : notes;
     std::ofstream(file) << "old notes";
     fs::permissions(file, static_cast<fs::perms>(mode));
+    if (before == "another's") QCOMPARE(::chown(file.c_str(), kNobody, kNobody), 0);
     if (before == "link") fs::create_symlink(elsewhere, notes);
   }
   RecordingLog log;

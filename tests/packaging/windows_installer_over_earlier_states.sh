@@ -3,7 +3,7 @@
 # nothing installed, the same version, an older version, an installation whose uninstaller is gone,
 # and the program running. Each run must end within its bound with the exit code that says what
 # happened, leave one entry in "Apps & features" and a program that starts; where it stops, it
-# leaves the installation as it was.
+# leaves the installation as it was, and so does the uninstaller while the program runs.
 # Usage: windows_installer_over_earlier_states.sh WINE INSTALLER OLDER_INSTALLER PROGRAM_TEST
 set -uo pipefail
 wine=$1
@@ -114,6 +114,16 @@ for state in nothing same-version older-version uninstaller-gone program-running
   if [ "$state" = program-running ]; then
     kill -0 "$running" 2>/dev/null || fail "the running program ended"
     [ "$(snapshot)" = "$before" ] || fail "files were replaced: $(diff <(echo "$before") <(snapshot))"
+    # Nor does the uninstaller take away a running program's files, started as "Apps & features"
+    # starts it: it hands over at once to a copy of itself in the temporary folder, which does the
+    # uninstall, and is waited for.
+    timeout "$bound" "$wine" "$folder\\Uninstall.exe" /S
+    uninstalling=$SECONDS
+    while pgrep -f 'Un_[A-Z]\.exe|Au_\.exe' >/dev/null && [ $((SECONDS - uninstalling)) -lt "$bound" ]; do
+      sleep 1
+    done
+    [ "$(snapshot)" = "$before" ] || fail "the uninstaller removed: $(diff <(echo "$before") <(snapshot))"
+    [ "$(entries)" -eq 1 ] || fail "the uninstaller left $(entries) entries in Apps & features"
     kill "$running"
     wait "$running" 2>/dev/null
     running=

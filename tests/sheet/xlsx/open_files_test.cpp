@@ -44,19 +44,28 @@ class FewOpenFiles {
 #endif
 };
 
-// A sheet of figures and one without cells, as the schedule's chart stands on a sheet of its own;
-// with and without merges across rows, which the writer writes in either of libxlsxwriter's modes.
-class OpenFiles : public testing::TestWithParam<CellArea> {};
+struct Workbook {
+  const char* name;
+  CellArea merge;
+  bool secondSheetHasCells;
+};
+
+// A sheet of figures and a second one, without cells as the schedule's chart stands on a sheet of
+// its own, or with them; with merges in one row or across rows. The writer uses libxlsxwriter's
+// constant memory mode only for one-row merges and sheets that all have cells.
+class OpenFiles : public testing::TestWithParam<Workbook> {};
 
 TEST_P(OpenFiles, NoneStaysOpenFromOneWorkbookToTheNext) {
   WorkbookData book;
   SheetData& figures = book.sheets.emplace_back();
   figures.name = "Sheet1";
   for (int row = 1; row <= 3; ++row) figures.Cell(row, 1).value = row * 1.5;
-  figures.merges.push_back(GetParam());
-  book.sheets.emplace_back().name = "Sheet2";
+  figures.merges.push_back(GetParam().merge);
+  SheetData& second = book.sheets.emplace_back();
+  second.name = "Sheet2";
+  if (GetParam().secondSheetHasCells) second.Cell(1, 1).value = 2.5;
   const auto file = std::filesystem::temp_directory_path() /
-                    ("open-files-" + std::to_string(GetParam().lastRow) + ".xlsx");
+                    (std::string("open-files-") + GetParam().name + ".xlsx");
 
   const FewOpenFiles few;
   RecordingLog log;
@@ -67,12 +76,12 @@ TEST_P(OpenFiles, NoneStaysOpenFromOneWorkbookToTheNext) {
   std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Merges, OpenFiles,
-                         testing::Values(CellArea{1, 2, 1, 3}, CellArea{1, 2, 2, 3}),
-                         [](const testing::TestParamInfo<CellArea>& merge) {
-                           return merge.param.firstRow == merge.param.lastRow ? "OneRow"
-                                                                              : "TwoRows";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Workbooks, OpenFiles,
+    testing::Values(Workbook{"OneRowMergeAndASheetWithoutCells", {1, 2, 1, 3}, false},
+                    Workbook{"TwoRowMergeAndASheetWithoutCells", {1, 2, 2, 3}, false},
+                    Workbook{"OneRowMergeAndCellsOnEverySheet", {1, 2, 1, 3}, true}),
+    [](const testing::TestParamInfo<Workbook>& workbook) { return workbook.param.name; });
 
 }  // namespace
 }  // namespace sheet::xlsx

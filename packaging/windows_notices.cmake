@@ -67,6 +67,13 @@ if(NOT qt_upstream_version VERSION_EQUAL Qt6_VERSION)
   message(FATAL_ERROR "Qt for Windows is ${Qt6_VERSION}, the machine's Qt source "
                       "${qt_source_version}")
 endif()
+# Its Chinese translation is taken as Debian built it, from the source package of its own.
+execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}"
+                        qt6-translations-l10n
+                OUTPUT_VARIABLE qt_translations_source OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE " " ";" qt_translations_source "${qt_translations_source}")
+list(GET qt_translations_source 0 qt_translations_source_package)
+list(GET qt_translations_source 1 qt_translations_source_version)
 configure_file(qt_source.txt.in ${CMAKE_CURRENT_BINARY_DIR}/qt-source.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt-source.txt DESTINATION licenses)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/windows-sysroot DESTINATION licenses

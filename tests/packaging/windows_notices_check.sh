@@ -74,6 +74,8 @@ grep -q "License: Varnelo-freeware" "$licenses/loan-calculator.txt" 2>/dev/null 
   fail "our own licence is not there"
 grep -q "snapshot.debian.org/package/qt6-base/" "$licenses/qt-source.txt" 2>/dev/null ||
   fail "qt-source.txt does not say where Qt's source is"
+grep -q "snapshot.debian.org/package/qt6-translations/" "$licenses/qt-source.txt" 2>/dev/null ||
+  fail "qt-source.txt does not say where the source of Qt's translation is"
 grep -q "qt6-base_" "$licenses/windows-sysroot.sh" 2>/dev/null ||
   fail "the recipe of the Qt DLLs is not there"
 for notice in "$licenses"/*.txt; do

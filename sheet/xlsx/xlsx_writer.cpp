@@ -15,6 +15,7 @@
 #include "sheet/utf8.h"
 #include "sheet/xlsx/c_numeric_locale.h"
 #include "sheet/xlsx/xlsx_chart_writer.h"
+#include "sheet/xlsx/xlsx_formats.h"
 
 namespace sheet::xlsx {
 
@@ -25,17 +26,6 @@ constexpr double kDefaultRowHeight = 15;
 // A row's height in points for every point of its largest font, and the step heights come in.
 constexpr double kRowHeightPerPoint = 1.36;
 constexpr double kRowHeightStep = 0.75;
-// The built-in format that shows a date in the reader's own short date form.
-constexpr std::uint8_t kShortDateFormatIndex = 14;
-
-// The texts are those of the workbook being written, which outlives its formats.
-struct FormatKey {
-  std::string_view numberFormat;
-  bool shortDate = false;
-  Alignment alignment;
-  FontSpec font;
-  auto operator<=>(const FormatKey&) const = default;
-};
 
 // The formats of one workbook, each made once.
 class Formats {
@@ -45,31 +35,11 @@ class Formats {
   lxw_format* For(const FormatKey& key) {
     if (key == FormatKey{}) return nullptr;
     const auto [at, made] = formats_.try_emplace(key, nullptr);
-    if (made) at->second = Make(key);
+    if (made) at->second = MakeFormat(workbook_, key);
     return at->second;
   }
 
  private:
-  lxw_format* Make(const FormatKey& key) {
-    lxw_format* format = workbook_add_format(workbook_);
-    if (key.shortDate) format_set_num_format_index(format, kShortDateFormatIndex);
-    if (!key.numberFormat.empty()) {
-      format_set_num_format(format, std::string(key.numberFormat).c_str());
-    }
-    const Alignment& a = key.alignment;
-    if (a.wrapText.value_or(false)) format_set_text_wrap(format);
-    if (a.orientation.value_or(0) != 0) {
-      format_set_rotation(format, static_cast<std::int16_t>(*a.orientation));
-    }
-    if (a.shrinkToFit.value_or(false)) format_set_shrink(format);
-    const FontSpec& f = key.font;
-    if (f.name) format_set_font_name(format, f.name->c_str());
-    if (f.size) format_set_font_size(format, *f.size);
-    if (f.bold.value_or(false)) format_set_bold(format);
-    if (f.italic.value_or(false)) format_set_italic(format);
-    return format;
-  }
-
   lxw_workbook* workbook_;
   std::map<FormatKey, lxw_format*> formats_;
 };
@@ -267,6 +237,8 @@ class SheetWriter {
   ReasonLog& log_;
 };
 
+}  // namespace
+
 // Whether the workbook can be written in libxlsxwriter's constant memory mode, which writes each
 // row out as soon as it is done: where every merged range lies in one row, so that no row is still
 // to be written to once a later one has started, and every sheet has cells. In that mode
@@ -279,8 +251,6 @@ bool FitsConstantMemory(const WorkbookData& book) {
                        [](const CellArea& area) { return area.firstRow == area.lastRow; });
   });
 }
-
-}  // namespace
 
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log) {
   const CNumericLocale pointDecimals;

@@ -11,4 +11,8 @@ namespace sheet::xlsx {
 // libxlsxwriter's own words for each failure in the log.
 bool WriteXlsx(const WorkbookData& book, const std::filesystem::path& file, ReasonLog& log);
 
+// Whether WriteXlsx writes the workbook in libxlsxwriter's constant memory mode, which writes each
+// row out as soon as it is done.
+bool FitsConstantMemory(const WorkbookData& book);
+
 }  // namespace sheet::xlsx

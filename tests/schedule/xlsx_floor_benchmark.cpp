@@ -20,6 +20,7 @@
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/workbook_data.h"
 #include "sheet/xlsx/xlsx_chart_writer.h"
+#include "sheet/xlsx/xlsx_formats.h"
 #include "sheet/xlsx/xlsx_writer.h"
 #include "support/fake_schedule_window.h"
 #include "support/fake_spreadsheet_desktop.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using sheet::xlsx::FormatKey;
 using sheet::xlsx::WorkbookData;
 
 // The workbook of a press for 30 years, as the schedule hands it to the writer.
@@ -48,14 +50,6 @@ WorkbookData PressedWorkbook() {
   return pressed;
 }
 
-struct FormatSpec {
-  std::string numberFormat;
-  bool shortDate = false;
-  sheet::xlsx::Alignment alignment;
-  sheet::xlsx::FontSpec font;
-  auto operator<=>(const FormatSpec&) const = default;
-};
-
 // One call of the library on a sheet, with what it writes; `format` indexes the workbook's
 // formats, none where negative.
 struct Call {
@@ -75,10 +69,11 @@ struct SheetCalls {
   std::vector<Call> calls;
 };
 
-// The calls that write a workbook, each format made once.
+// The calls that write a workbook, each format made once; the texts of the formats are those of
+// the workbook the calls were made from.
 struct WorkbookCalls {
   bool constantMemory = true;
-  std::vector<FormatSpec> formats;
+  std::vector<FormatKey> formats;
   std::vector<SheetCalls> sheets;
   std::string unwritable;  // what of the workbook the calls cannot write, where anything
 };
@@ -90,9 +85,6 @@ class CallMaker {
   void Sheet(const sheet::xlsx::SheetData& sheet) {
     SheetCalls& out = calls_.sheets.emplace_back();
     out.sheet = &sheet;
-    // Written in constant memory as the writer writes them: where every sheet has cells and every
-    // merged range lies in one row.
-    if (sheet.cells.empty()) calls_.constantMemory = false;
     for (const auto& [column, data] : sheet.columns) {
       Call call;
       call.kind = Call::kColumn;
@@ -105,7 +97,6 @@ class CallMaker {
     // goes before its cells.
     std::map<int, std::vector<Call>> before;
     for (const auto& area : sheet.merges) {
-      if (area.firstRow != area.lastRow) calls_.constantMemory = false;
       Call call;
       call.kind = Call::kMerge;
       call.row = static_cast<lxw_row_t>(area.firstRow - 1);
@@ -141,10 +132,10 @@ class CallMaker {
   }
 
  private:
-  int Format(const FormatSpec& spec) {
-    if (spec == FormatSpec{}) return -1;
-    const auto [at, made] = indexes_.try_emplace(spec, static_cast<int>(calls_.formats.size()));
-    if (made) calls_.formats.push_back(spec);
+  int Format(const FormatKey& key) {
+    if (key == FormatKey{}) return -1;
+    const auto [at, made] = indexes_.try_emplace(key, static_cast<int>(calls_.formats.size()));
+    if (made) calls_.formats.push_back(key);
     return at->second;
   }
 
@@ -192,32 +183,16 @@ class CallMaker {
   }
 
   WorkbookCalls& calls_;
-  std::map<FormatSpec, int> indexes_;
+  std::map<FormatKey, int> indexes_;
 };
 
 WorkbookCalls CallsOf(const WorkbookData& book) {
   WorkbookCalls calls;
+  // In constant memory where the writer writes the workbook so.
+  calls.constantMemory = sheet::xlsx::FitsConstantMemory(book);
   CallMaker maker(calls);
   for (const auto& sheet : book.sheets) maker.Sheet(sheet);
   return calls;
-}
-
-lxw_format* Made(lxw_workbook* workbook, const FormatSpec& spec) {
-  lxw_format* format = workbook_add_format(workbook);
-  if (spec.shortDate) format_set_num_format_index(format, 14);
-  if (!spec.numberFormat.empty()) format_set_num_format(format, spec.numberFormat.c_str());
-  const auto& a = spec.alignment;
-  if (a.wrapText.value_or(false)) format_set_text_wrap(format);
-  if (a.orientation.value_or(0) != 0) {
-    format_set_rotation(format, static_cast<std::int16_t>(*a.orientation));
-  }
-  if (a.shrinkToFit.value_or(false)) format_set_shrink(format);
-  const auto& f = spec.font;
-  if (f.name) format_set_font_name(format, f.name->c_str());
-  if (f.size) format_set_font_size(format, *f.size);
-  if (f.bold.value_or(false)) format_set_bold(format);
-  if (f.italic.value_or(false)) format_set_italic(format);
-  return format;
 }
 
 void Write(const WorkbookCalls& calls, const std::string& file, sheet::ReasonLog& log) {
@@ -225,7 +200,7 @@ void Write(const WorkbookCalls& calls, const std::string& file, sheet::ReasonLog
   options.constant_memory = calls.constantMemory ? LXW_TRUE : LXW_FALSE;
   lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
   std::vector<lxw_format*> formats;
-  for (const auto& spec : calls.formats) formats.push_back(Made(workbook, spec));
+  for (const auto& key : calls.formats) formats.push_back(sheet::xlsx::MakeFormat(workbook, key));
   for (const auto& sheet : calls.sheets) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.sheet->name.c_str());
     for (const auto& call : sheet.calls) {

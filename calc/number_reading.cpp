@@ -93,9 +93,8 @@ bool ScanExponent(Scanner& scanner, const NumberConventions& c, Mantissa& m) {
   return true;
 }
 
-}  // namespace
-
-std::optional<double> ReadNumber(std::string_view text, const NumberConventions& conventions) {
+// The number the text writes, as written; empty where it writes none.
+std::optional<DecimalNumber> Scan(std::string_view text, const NumberConventions& conventions) {
   Scanner scanner(text);
   scanner.TrimBlanks();
   const auto negative = TakeSign(scanner, conventions);
@@ -104,29 +103,49 @@ std::optional<double> ReadNumber(std::string_view text, const NumberConventions&
       !ScanExponent(scanner, conventions, m) || !scanner.AtEnd()) {
     return std::nullopt;
   }
-
+  DecimalNumber number;
+  number.negative = *negative;
   const auto firstNonZero = m.digits.find_first_not_of('0');
-  if (firstNonZero == std::string::npos) return *negative ? -0.0 : 0.0;
-  // Leading zeros would only lengthen the text; the point moves to keep the value.
-  const auto significant = std::string_view(m.digits).substr(firstNonZero);
-  const std::int64_t pointShift = m.integerCount - static_cast<std::int64_t>(firstNonZero) -
-                                  static_cast<std::int64_t>(significant.size());
-  std::string canonical(significant);
+  if (firstNonZero == std::string::npos) return number;
+  // Leading zeros would only lengthen the digits; the exponent moves to keep the value.
+  number.digits = m.digits.substr(firstNonZero);
+  number.exponent = m.exponent + m.integerCount - static_cast<std::int64_t>(m.digits.size());
+  return number;
+}
+
+// The nearest double; empty beyond the double range, 0 below it.
+std::optional<double> ValueOf(const DecimalNumber& number) {
+  if (number.digits.empty()) return number.negative ? -0.0 : 0.0;
+  std::string canonical = number.digits;
   canonical += 'e';
-  canonical += std::to_string(m.exponent + pointShift);
+  canonical += std::to_string(number.exponent);
 
   double value = 0;
   const auto [end, error] =
       std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
   if (error == std::errc::result_out_of_range) {
     const std::int64_t magnitude =
-        m.integerCount - static_cast<std::int64_t>(firstNonZero) + m.exponent;
+        static_cast<std::int64_t>(number.digits.size()) + number.exponent;
     if (magnitude > 0) return std::nullopt;
     value = 0;
   } else if (error != std::errc{} || end != canonical.data() + canonical.size()) {
     return std::nullopt;
   }
-  return *negative ? -value : value;
+  return number.negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text, const NumberConventions& conventions) {
+  const auto number = Scan(text, conventions);
+  return number ? ValueOf(*number) : std::nullopt;
+}
+
+std::optional<DecimalNumber> ReadDecimal(std::string_view text,
+                                         const NumberConventions& conventions) {
+  auto number = Scan(text, conventions);
+  if (!number || !ValueOf(*number)) return std::nullopt;
+  return number;
 }
 
 }  // namespace calc

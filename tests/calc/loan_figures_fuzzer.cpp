@@ -1,10 +1,12 @@
 // Feeds arbitrary texts to the number reading and the loan figures: every input must give a
-// result or a failure, and a result must read back.
+// result or a failure, and a result must read back; the exact reading reads where the other does,
+// and the 等额本金 table of what it reads repays the loan to the fen.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
 
+#include "calc/equal_principal_rows.h"
 #include "calc/loan_figures.h"
 #include "calc/number_reading.h"
 #include "calc/number_texts.h"
@@ -29,6 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto* figures = std::get_if<calc::LoanFigures>(&outcome)) {
     if (!calc::ReadNumber(figures->paymentDisplayText) || !calc::ReadNumber(figures->totalText) ||
         !calc::ReadNumber(figures->interestText)) {
+      __builtin_trap();
+    }
+  }
+  const auto exactAmount = calc::ReadDecimal(amount);
+  if (exactAmount.has_value() != calc::ReadNumber(amount).has_value()) __builtin_trap();
+  const auto exactRate = calc::ReadDecimal(rate);
+  if (exactAmount && exactRate && termIndex >= 0) {
+    const auto table = calc::EqualPrincipalRows(*exactAmount, *exactRate, (termIndex + 1) * 12);
+    calc::Fen repaid;
+    for (const auto& row : table.rows) repaid = repaid + row.principal;
+    const auto& last = table.rows.back();
+    if (repaid != table.loan || last.totalPaid != table.loan + last.totalInterest) {
       __builtin_trap();
     }
   }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "calc/number_texts.h"
 
@@ -53,6 +55,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"1)", {}}, Reading{"inf", {}}, Reading{"nan", {}}, Reading{"0x10", {}},
                     Reading{"1 0", {}}, Reading{"１０", {}}, Reading{"1e400", {}},
                     Reading{"1" + std::string(400, '0'), {}}, Reading{std::string("1\0", 2), {}}));
+
+TEST_P(ChineseReadings, ReadExactlyWhereANumberReads) {
+  EXPECT_EQ(ReadDecimal(GetParam().text).has_value(), GetParam().value.has_value());
+}
+
+struct Exact {
+  std::string text;
+  bool negative;
+  std::string digits;
+  std::int64_t exponent;
+};
+
+TEST(ReadDecimal, KeepsTheDigitsAsWritten) {
+  const Exact cases[] = {
+      {"0.3675", false, "3675", -4}, {"0.408333333333", false, "408333333333", -12},
+      {"1,000", false, "1000", 0},   {"00012.50", false, "1250", -2},
+      {"-1.5E-2", true, "15", -3},   {"(2)", true, "2", 0},
+      {"0.0", false, "", 0},         {"1.7976931348623158e304", false, "17976931348623158", 288},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto number = ReadDecimal(c.text);
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(number->negative, c.negative);
+    EXPECT_EQ(number->digits, c.digits);
+    if (!c.digits.empty()) {
+      EXPECT_EQ(number->exponent, c.exponent);
+    }
+  }
+  NumberConventions german;
+  german.decimalPoint = ",";
+  german.groupSeparator = ".";
+  const auto number = ReadDecimal("1.000,5", german);
+  ASSERT_TRUE(number.has_value());
+  EXPECT_EQ(std::pair(number->digits, number->exponent),
+            std::pair(std::string("10005"), std::int64_t{-1}));
+}
 
 TEST(ReadNumber, ReadsGermanConventions) {
   NumberConventions german;

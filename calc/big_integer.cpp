@@ -123,6 +123,13 @@ std::string BigInteger::ToString() const {
   return text;
 }
 
+std::optional<std::int64_t> BigInteger::ToInt64() const {
+  if (limbs_.size() > 2) return std::nullopt;
+  std::int64_t value = 0;
+  for (auto i = limbs_.size(); i-- > 0;) value = value * kBase + limbs_[i];
+  return negative_ ? -value : value;
+}
+
 BigInteger BigInteger::TimesPowerOfTen(std::int64_t count) const {
   if (limbs_.empty() || count <= 0) return *this;
   Limbs limbs = TimesSmall(limbs_, kPowersOfTen[static_cast<std::size_t>(count % kLimbDigits)]);

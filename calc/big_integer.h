@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ class BigInteger {
   bool IsNegative() const { return negative_; }
   // "-1234": a minus sign where negative, then the digits without leading zeros.
   std::string ToString() const;
+  // The number, where it lies within ±(10^18 − 1).
+  std::optional<std::int64_t> ToInt64() const;
 
   BigInteger TimesPowerOfTen(std::int64_t count) const;  // count ≥ 0
   // Divided by 10^count (count ≥ 0) or by a divisor of at least 1, each rounded to a whole

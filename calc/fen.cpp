@@ -31,6 +31,13 @@ Fen InterestAt(const Fen& owed, const DecimalNumber& ratePercent) {
 }
 
 std::optional<double> YuanOf(const Fen& fen) {
+  // A double holds every whole number up to 2^53 exactly, and its division is rounded to the
+  // nearest: no need of the digits, which cost a text and its reading for every figure.
+  constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+  if (const auto whole = fen.ToInt64();
+      whole && *whole <= kExactInDouble && *whole >= -kExactInDouble) {
+    return static_cast<double>(*whole) / 100;
+  }
   const std::string text = fen.ToString() + "e-2";
   double yuan = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), yuan);

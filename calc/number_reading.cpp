@@ -113,8 +113,9 @@ std::optional<DecimalNumber> Scan(std::string_view text, const NumberConventions
   return number;
 }
 
-// The nearest double; empty beyond the double range, 0 below it.
-std::optional<double> ValueOf(const DecimalNumber& number) {
+}  // namespace
+
+std::optional<double> NearestDouble(const DecimalNumber& number) {
   if (number.digits.empty()) return number.negative ? -0.0 : 0.0;
   std::string canonical = number.digits;
   canonical += 'e';
@@ -134,17 +135,15 @@ std::optional<double> ValueOf(const DecimalNumber& number) {
   return number.negative ? -value : value;
 }
 
-}  // namespace
-
 std::optional<double> ReadNumber(std::string_view text, const NumberConventions& conventions) {
   const auto number = Scan(text, conventions);
-  return number ? ValueOf(*number) : std::nullopt;
+  return number ? NearestDouble(*number) : std::nullopt;
 }
 
 std::optional<DecimalNumber> ReadDecimal(std::string_view text,
                                          const NumberConventions& conventions) {
   auto number = Scan(text, conventions);
-  if (!number || !ValueOf(*number)) return std::nullopt;
+  if (!number || !NearestDouble(*number)) return std::nullopt;
   return number;
 }
 

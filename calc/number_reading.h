@@ -27,4 +27,7 @@ struct DecimalNumber {
 std::optional<DecimalNumber> ReadDecimal(std::string_view text,
                                          const NumberConventions& conventions = {});
 
+// The double nearest the number; none beyond the double range, 0 below it.
+std::optional<double> NearestDouble(const DecimalNumber& number);
+
 }  // namespace calc

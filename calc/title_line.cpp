@@ -14,6 +14,10 @@ std::string TitleLine(const std::string& amountText, int termIndex) {
   return Loan(amountText, termIndex) + "还款表";
 }
 
+std::string EqualPrincipalTitle(const std::string& amountText, int termIndex) {
+  return Loan(amountText, termIndex) + "等额本金还款表";
+}
+
 std::string ChartTitle(const std::string& amountText, int termIndex) {
   return Loan(amountText, termIndex) + "还款构成";
 }

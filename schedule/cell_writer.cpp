@@ -1,6 +1,5 @@
 #include "schedule/cell_writer.h"
 
-#include "calc/number_reading.h"
 #include "calc/number_texts.h"
 #include "sheet/sheet_address.h"
 #include "sheet/typed_value.h"
@@ -38,7 +37,13 @@ void CellWriter::Date(int row, int column, const sheet::Date& date) {
 }
 
 std::optional<double> CellWriter::FieldNumber(const std::string& text, const char* field) {
-  const auto number = calc::ReadNumber(text, conventions_);
+  const auto number = FieldDecimal(text, field);
+  return number ? calc::NearestDouble(*number) : std::nullopt;
+}
+
+std::optional<calc::DecimalNumber> CellWriter::FieldDecimal(const std::string& text,
+                                                            const char* field) {
+  auto number = calc::ReadDecimal(text, conventions_);
   if (!number) {
     log_.Note(label_ + ": the " + std::string(field) + " \"" + text + "\" is not a number");
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/number_conventions.h"
+#include "calc/number_reading.h"
 #include "sheet/reason_log.h"
 #include "sheet/workbook.h"
 
@@ -26,6 +27,8 @@ class CellWriter {
   void Date(int row, int column, const sheet::Date& date);
   // The number a field's text reads as; none, with the reason in the log, where it reads as none.
   std::optional<double> FieldNumber(const std::string& text, const char* field);
+  // The same, exactly as typed.
+  std::optional<calc::DecimalNumber> FieldDecimal(const std::string& text, const char* field);
   // What a cell holds, as arithmetic reads it: empty counts as 0, a text as no number.
   std::optional<double> NumberIn(int row, int column) const;
 

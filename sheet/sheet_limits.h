@@ -10,6 +10,9 @@ namespace sheet {
 
 constexpr std::int16_t kMaxColumnWidth = 255;
 
+// The largest number a cell of Excel holds, and so of every application; a double goes further.
+constexpr double kLargestNumber = 9.99999999999999e307;
+
 inline bool InSheet(int row, int column) {
   return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn;
 }

@@ -93,5 +93,12 @@ TEST(BigInteger, ZeroIsNeitherSignAndEqualsItself) {
   EXPECT_NE(Of("-7"), Of("7"));
 }
 
+TEST(BigInteger, ToInt64WithinEighteenDigits) {
+  EXPECT_EQ(Of("-999999999999999999").ToInt64(), -999999999999999999);
+  EXPECT_EQ(Of("1000000001").ToInt64(), 1000000001);
+  EXPECT_EQ(Of("0").ToInt64(), 0);
+  EXPECT_EQ(Of("1000000000000000000").ToInt64(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace calc

@@ -1,14 +1,18 @@
-"""Checks the 等额本金 tables the program computes in fen against the same loans computed here in
-exact fractions, to the fen in every month and in the totals, and against the closed forms of the
+"""Checks the 等额本金 tables the program computes in fen against the same loans computed apart from
+it in exact fractions (equal_principal_fractions.py), to the fen in every month and in the totals, and against the closed forms of the
 schedule before rounding: the first payment P/n + P·r, the monthly decrease (P/n)·r and the total
 interest P·r·(n+1)/2, which the rounded schedule stays within n fen of.
 
 Usage: equal_principal_in_fractions.py COMMAND...; the command that prints a loan's table, to
 which the amount in 万, the monthly rate in percent and the months are added."""
+import os
 import subprocess
 import sys
 import unittest
 from fractions import Fraction
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from equal_principal_fractions import equal_principal, rounded  # noqa: E402
 
 COMMAND = []
 
@@ -26,29 +30,6 @@ LOANS = [
     ("1.7554771709309594e304", "0.3675", 12),
     ("9.9602558789173629e303", "0.3675", 360),
 ]
-
-
-def rounded(value):
-    """To a whole number, halves away from zero."""
-    whole = (abs(value) * 2 + 1) // 2
-    return whole if value >= 0 else -whole
-
-
-def in_fractions(amount, rate, months):
-    loan = rounded(Fraction(amount) * 1000000)
-    monthly_rate = Fraction(rate) / 100
-    monthly = rounded(Fraction(loan, months))
-    rows = []
-    owed, total_interest, total_paid = loan, 0, 0
-    for month in range(1, months + 1):
-        principal = monthly if month < months else owed
-        interest = rounded(owed * monthly_rate)
-        payment = principal + interest
-        total_interest += interest
-        total_paid += payment
-        rows.append((owed, payment, interest, principal, total_interest, total_paid))
-        owed -= principal
-    return loan, rounded(monthly * monthly_rate), rows
 
 
 def program_table(amount, rate, months):
@@ -69,7 +50,7 @@ class EqualPrincipal(unittest.TestCase):
         for loan in LOANS:
             with self.subTest(loan=loan):
                 got_loan, got_decrease, got_rows = self.tables[loan]
-                want_loan, want_decrease, want_rows = in_fractions(*loan)
+                want_loan, want_decrease, want_rows = equal_principal(*loan)
                 self.assertEqual(got_loan, want_loan)
                 self.assertEqual(got_decrease, want_decrease)
                 self.assertEqual(len(got_rows), loan[2])

@@ -31,5 +31,10 @@ TEST(ChartTitle, NamesTheSameLoanAsTheTitleLine) {
   EXPECT_EQ(ChartTitle(" 10", 0), " 10 万 1 年还款构成");
 }
 
+TEST(EqualPrincipalTitle, NamesTheSameLoanAsTheTitleLine) {
+  EXPECT_EQ(EqualPrincipalTitle("100", 29), "100 万 30 年等额本金还款表");
+  EXPECT_EQ(EqualPrincipalTitle(" 10", 0), " 10 万 1 年等额本金还款表");
+}
+
 }  // namespace
 }  // namespace calc

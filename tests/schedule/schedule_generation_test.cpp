@@ -320,7 +320,7 @@ TEST_F(ScheduleGeneration, ChartOfTheMonthsStandsOnASheetBehindTheTable) {
   window.termIndex = 29;
   window.payment = "501.35";
   Generate();
-  ASSERT_EQ(recorder.rendered->sheets.size(), 2u);
+  ASSERT_GE(recorder.rendered->sheets.size(), 2u);
   const sheet::Sheet& charts = recorder.rendered->sheets[1];
   EXPECT_EQ(charts.name, "还款图");
   EXPECT_TRUE(charts.cells.empty());
@@ -350,6 +350,27 @@ TEST_F(ScheduleGeneration, NoTermMeansNoChart) {
   Generate();
   EXPECT_EQ(recorder.rendered->sheets.size(), 1u);
   EXPECT_TRUE(log.Mentions("the schedule has no month, so there is no chart"));
+  EXPECT_EQ(desktop.opened.size(), 1u);
+}
+
+TEST_F(ScheduleGeneration, EqualPrincipalStandsBehindTheChart) {
+  Generate();
+  ASSERT_EQ(recorder.rendered->sheets.size(), 3u);
+  EXPECT_EQ(sheet::TabNames(*recorder.rendered),
+            (std::vector<std::string>{"Sheet1", "还款图", "等额本金"}));
+  EXPECT_EQ(recorder.rendered->active, 0u);
+  const sheet::Sheet& equalPrincipal = recorder.rendered->sheets[2];
+  EXPECT_EQ(equalPrincipal.cells.at({7, 4}).value, sheet::CellValue{8700.83});
+  EXPECT_TRUE(log.reasons.empty());
+}
+
+TEST_F(ScheduleGeneration, AnEqualPrincipalSheetThatCannotBeMadeLeavesTheRestWhole) {
+  window.rate = "abc";
+  EXPECT_EQ(Generate(), ScheduleOutcome::kShown);
+  EXPECT_EQ(sheet::TabNames(*recorder.rendered), (std::vector<std::string>{"Sheet1", "还款图"}));
+  EXPECT_EQ(Text(2, 1), "月利率: abc");
+  EXPECT_EQ(Number(18, 1), 12);
+  EXPECT_TRUE(log.Mentions("Equal principal: there is no 等额本金 sheet"));
   EXPECT_EQ(desktop.opened.size(), 1u);
 }
 

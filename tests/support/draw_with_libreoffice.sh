@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Has LibreOffice print a workbook to PDF headless, every sheet, and checks that the last page,
-# where a sheet of charts comes out, shows each of the given texts. The PDF is kept where
-# KEEP_PDF names, for a person to look at.
+# Has LibreOffice print a workbook to PDF headless, every sheet, and checks that the page where a
+# chart comes out, the one that shows the first text given (the chart's title) as a line of its
+# own, shows each of the given texts. The PDF is kept where KEEP_PDF names, for a person to look
+# at.
 # Usage: draw_with_libreoffice.sh FILE.xlsx TEXT...
 set -euo pipefail
 workbook=$1
@@ -14,13 +15,24 @@ soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf
 pdf="$work/$(basename "${workbook%.xlsx}").pdf"
 [ -n "${KEEP_PDF:-}" ] && cp "$pdf" "$KEEP_PDF"
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-pdftotext -f "$pages" -l "$pages" "$pdf" "$work/last-page.txt"
+chart=
+for page in $(seq "$pages"); do
+  pdftotext -f "$page" -l "$page" "$pdf" "$work/page.txt"
+  if grep -qxF -- "$1" "$work/page.txt"; then
+    chart=$page
+    break
+  fi
+done
+if [ -z "$chart" ]; then
+  echo "LibreOffice draws $1 on none of $pages pages"
+  exit 1
+fi
 
 for text in "$@"; do
-  if ! grep -qxF -- "$text" "$work/last-page.txt"; then
-    echo "LibreOffice does not draw $text on the last of $pages pages; it shows:"
-    cat "$work/last-page.txt"
+  if ! grep -qxF -- "$text" "$work/page.txt"; then
+    echo "LibreOffice does not draw $text on page $chart of $pages with the chart; it shows:"
+    cat "$work/page.txt"
     exit 1
   fi
 done
-echo "LibreOffice draws all $# texts on the last of $pages pages"
+echo "LibreOffice draws all $# texts on page $chart of $pages"

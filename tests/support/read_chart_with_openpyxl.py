@@ -1,5 +1,5 @@
-"""Reads the chart sheet of a schedule workbook (10 万 at 0.3675) with openpyxl: a second sheet
-named 还款图 behind the schedule, which stays in front, holding one stacked area chart of each
+"""Reads the chart sheet of a schedule workbook (10 万 at 0.3675) with openpyxl: the second sheet,
+named 还款图, behind the schedule, which stays in front, holding one stacked area chart of each
 month's interest and principal drawn from the schedule sheet's own cells.
 Usage: read_chart_with_openpyxl.py FILE.xlsx MONTHS"""
 import sys
@@ -39,7 +39,7 @@ class Chart(unittest.TestCase):
             cls.space = ChartSpace.from_tree(fromstring(files.read(parts[0])))
 
     def test_second_sheet_is_the_chart_behind_the_schedule(self):
-        self.assertEqual(self.book.sheetnames, ["Sheet1", "还款图"])
+        self.assertEqual(self.book.sheetnames[:2], ["Sheet1", "还款图"])
         self.assertEqual(self.book.active.title, "Sheet1")
         self.assertEqual(self.book.worksheets[0]._charts, [])
         self.assertEqual(len(self.charts), 1)

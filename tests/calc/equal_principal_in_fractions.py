@@ -1,7 +1,8 @@
 """Checks the 等额本金 tables the program computes in fen against the same loans computed apart from
-it in exact fractions (equal_principal_fractions.py), to the fen in every month and in the totals, and against the closed forms of the
-schedule before rounding: the first payment P/n + P·r, the monthly decrease (P/n)·r and the total
-interest P·r·(n+1)/2, which the rounded schedule stays within n fen of.
+it in exact fractions (equal_principal_fractions.py), to the fen in every month and in the totals,
+and against the closed forms of the schedule before rounding: the first payment P/n + P·r, the
+monthly decrease (P/n)·r and the total interest P·r·(n+1)/2, which the rounded schedule stays
+within n fen of.
 
 Usage: equal_principal_in_fractions.py COMMAND...; the command that prints a loan's table, to
 which the amount in 万, the monthly rate in percent and the months are added."""

@@ -12,8 +12,6 @@ constexpr int kLimbDigits = 9;
 constexpr std::array<std::uint32_t, kLimbDigits> kPowersOfTen = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
-using Limbs = std::vector<std::uint32_t>;
-
 void Trim(Limbs& limbs) {
   while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
 }
@@ -27,7 +25,7 @@ int CompareMagnitudes(const Limbs& a, const Limbs& b) {
 }
 
 Limbs AddMagnitudes(const Limbs& a, const Limbs& b) {
-  Limbs sum(std::max(a.size(), b.size()) + 1, 0);
+  Limbs sum(std::max(a.size(), b.size()) + 1);
   std::uint32_t carry = 0;
   for (std::size_t i = 0; i < sum.size(); ++i) {
     std::uint32_t digit = carry;
@@ -40,9 +38,15 @@ Limbs AddMagnitudes(const Limbs& a, const Limbs& b) {
   return sum;
 }
 
+Limbs PlusOne(const Limbs& a) {
+  Limbs one;
+  one.push_back(1);
+  return AddMagnitudes(a, one);
+}
+
 // a − b where a is at least b.
 Limbs SubtractMagnitudes(const Limbs& a, const Limbs& b) {
-  Limbs difference(a.size(), 0);
+  Limbs difference(a.size());
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     std::int64_t digit = static_cast<std::int64_t>(a[i]) - borrow;
@@ -54,23 +58,30 @@ Limbs SubtractMagnitudes(const Limbs& a, const Limbs& b) {
   return difference;
 }
 
-// Multiplied by a factor below the base, with the remainder of nothing.
-Limbs TimesSmall(const Limbs& a, std::uint32_t factor) {
-  Limbs product(a.size() + 1, 0);
+// The limbs from `first` on, shifted down to the lowest place.
+Limbs Above(const Limbs& a, std::size_t first) {
+  Limbs kept(a.size() - std::min(first, a.size()));
+  for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = a[first + i];
+  return kept;
+}
+
+// Multiplied by a factor below the base, with `zeros` limbs of 0 below.
+Limbs TimesSmall(const Limbs& a, std::uint32_t factor, std::size_t zeros) {
+  Limbs product(zeros + a.size() + 1);
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::uint64_t digit = static_cast<std::uint64_t>(a[i]) * factor + carry;
-    product[i] = static_cast<std::uint32_t>(digit % kBase);
+    product[zeros + i] = static_cast<std::uint32_t>(digit % kBase);
     carry = digit / kBase;
   }
-  product[a.size()] = static_cast<std::uint32_t>(carry);
+  product[zeros + a.size()] = static_cast<std::uint32_t>(carry);
   Trim(product);
   return product;
 }
 
 // Divided by a divisor of at least 1, truncated; `remainder` takes what is left.
 Limbs DividedBySmall(const Limbs& a, std::uint32_t divisor, std::uint64_t& remainder) {
-  Limbs quotient(a.size(), 0);
+  Limbs quotient(a.size());
   remainder = 0;
   for (auto i = a.size(); i-- > 0;) {
     const std::uint64_t current = remainder * kBase + a[i];
@@ -97,14 +108,13 @@ BigInteger::BigInteger(Limbs limbs, bool negative)
     : limbs_(std::move(limbs)), negative_(negative && !limbs_.empty()) {}
 
 BigInteger BigInteger::FromDigits(std::string_view digits, bool negative) {
-  Limbs limbs;
-  limbs.reserve(digits.size() / kLimbDigits + 1);
-  for (auto end = digits.size(); end > 0;) {
+  Limbs limbs((digits.size() + kLimbDigits - 1) / kLimbDigits);
+  std::size_t limb = 0;
+  for (auto end = digits.size(); end > 0; ++limb) {
     const auto start = end > kLimbDigits ? end - kLimbDigits : 0;
-    std::uint32_t limb = 0;
-    for (auto i = start; i < end; ++i)
-      limb = limb * 10 + static_cast<std::uint32_t>(digits[i] - '0');
-    limbs.push_back(limb);
+    for (auto i = start; i < end; ++i) {
+      limbs[limb] = limbs[limb] * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+    }
     end = start;
   }
   Trim(limbs);
@@ -132,9 +142,9 @@ std::optional<std::int64_t> BigInteger::ToInt64() const {
 
 BigInteger BigInteger::TimesPowerOfTen(std::int64_t count) const {
   if (limbs_.empty() || count <= 0) return *this;
-  Limbs limbs = TimesSmall(limbs_, kPowersOfTen[static_cast<std::size_t>(count % kLimbDigits)]);
-  limbs.insert(limbs.begin(), static_cast<std::size_t>(count / kLimbDigits), 0);
-  return {std::move(limbs), negative_};
+  return {TimesSmall(limbs_, kPowersOfTen[static_cast<std::size_t>(count % kLimbDigits)],
+                     static_cast<std::size_t>(count / kLimbDigits)),
+          negative_};
 }
 
 BigInteger BigInteger::DividedByPowerOfTen(std::int64_t count) const {
@@ -144,19 +154,18 @@ BigInteger BigInteger::DividedByPowerOfTen(std::int64_t count) const {
   const auto lastLimb = last / kLimbDigits;
   if (lastLimb >= limbs_.size()) return {};
   const bool up = limbs_[lastLimb] / kPowersOfTen[last % kLimbDigits] % 10 >= 5;
-  const auto dropped = static_cast<std::uint64_t>(count) / kLimbDigits;
-  const Limbs kept(limbs_.begin() + static_cast<std::ptrdiff_t>(dropped), limbs_.end());
   std::uint64_t remainder = 0;
   Limbs quotient =
-      DividedBySmall(kept, kPowersOfTen[static_cast<std::size_t>(count % kLimbDigits)], remainder);
-  return {up ? AddMagnitudes(quotient, {1}) : std::move(quotient), negative_};
+      DividedBySmall(Above(limbs_, static_cast<std::size_t>(count / kLimbDigits)),
+                     kPowersOfTen[static_cast<std::size_t>(count % kLimbDigits)], remainder);
+  return {up ? PlusOne(quotient) : std::move(quotient), negative_};
 }
 
 BigInteger BigInteger::DividedBy(std::uint32_t divisor) const {
   std::uint64_t remainder = 0;
   Limbs quotient = DividedBySmall(limbs_, divisor, remainder);
   const bool up = 2 * remainder >= divisor;
-  return {up ? AddMagnitudes(quotient, {1}) : std::move(quotient), negative_};
+  return {up ? PlusOne(quotient) : std::move(quotient), negative_};
 }
 
 BigInteger BigInteger::Sum(const BigInteger& a, const BigInteger& b, bool negateB) {
@@ -178,21 +187,20 @@ BigInteger operator-(const BigInteger& a, const BigInteger& b) {
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   if (a.IsZero() || b.IsZero()) return {};
-  std::vector<std::uint64_t> columns(a.limbs_.size() + b.limbs_.size(), 0);
+  Limbs product(a.limbs_.size() + b.limbs_.size());
   for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
     std::uint64_t carry = 0;
     for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
-      // Below 10^18 + 2 × 10^9: within 64 bits.
+      // Below 10^9 + (10^9 − 1)^2 + 10^9: within 64 bits, and the carry below the base.
       const std::uint64_t digit =
-          columns[i + j] + static_cast<std::uint64_t>(a.limbs_[i]) * b.limbs_[j] + carry;
-      columns[i + j] = digit % kBase;
+          product[i + j] + static_cast<std::uint64_t>(a.limbs_[i]) * b.limbs_[j] + carry;
+      product[i + j] = static_cast<std::uint32_t>(digit % kBase);
       carry = digit / kBase;
     }
-    columns[i + b.limbs_.size()] += carry;
+    product[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
   }
-  BigInteger::Limbs limbs(columns.begin(), columns.end());
-  Trim(limbs);
-  return {std::move(limbs), a.negative_ != b.negative_};
+  Trim(product);
+  return {std::move(product), a.negative_ != b.negative_};
 }
 
 }  // namespace calc

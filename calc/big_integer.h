@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "calc/limbs.h"
 
 namespace calc {
 
@@ -37,12 +38,10 @@ class BigInteger {
   friend bool operator==(const BigInteger&, const BigInteger&) = default;
 
  private:
-  using Limbs = std::vector<std::uint32_t>;  // base 10^9, the lowest first, no zeros on top
-
   BigInteger(Limbs limbs, bool negative);
   static BigInteger Sum(const BigInteger& a, const BigInteger& b, bool negateB);
 
-  Limbs limbs_;
+  Limbs limbs_;            // base 10^9, no zeros on top
   bool negative_ = false;  // never for zero
 };
 

@@ -8,7 +8,8 @@ EqualPrincipalTable EqualPrincipalRows(const DecimalNumber& amountWan,
   table.loan = FenOfWan(amountWan);
   if (months < 1) return table;
   const Fen monthly = table.loan.DividedBy(static_cast<std::uint32_t>(months));
-  table.monthlyDecrease = InterestAt(monthly, ratePercent);
+  const MonthlyRate rate(ratePercent);
+  table.monthlyDecrease = rate.InterestOn(monthly);
   table.rows.reserve(static_cast<std::size_t>(months));
   Fen owed = table.loan;
   Fen totalInterest;
@@ -17,7 +18,7 @@ EqualPrincipalTable EqualPrincipalRows(const DecimalNumber& amountWan,
     EqualPrincipalRow row;
     row.owed = owed;
     row.principal = month < months ? monthly : owed;
-    row.interest = InterestAt(owed, ratePercent);
+    row.interest = rate.InterestOn(owed);
     row.payment = row.principal + row.interest;
     totalInterest = totalInterest + row.interest;
     totalPaid = totalPaid + row.payment;

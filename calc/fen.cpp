@@ -9,25 +9,31 @@ namespace {
 constexpr std::int64_t kFenPerYuanPower = 2;  // 100 fen
 constexpr std::int64_t kFenPerWanPower = 6;   // 10,000 yuan
 constexpr std::int64_t kPercentPower = -2;
+
+// whole × 10^powerOfTen, rounded to a whole number.
+BigInteger ShiftedRounded(const BigInteger& whole, std::int64_t powerOfTen) {
+  return powerOfTen >= 0 ? whole.TimesPowerOfTen(powerOfTen)
+                         : whole.DividedByPowerOfTen(-powerOfTen);
+}
+
+// The amount written, times 10^powerOfTen, rounded to a whole number.
+BigInteger WholeOf(const DecimalNumber& amount, std::int64_t powerOfTen) {
+  return ShiftedRounded(BigInteger::FromDigits(amount.digits, amount.negative),
+                        amount.exponent + powerOfTen);
+}
+
 }  // namespace
 
-BigInteger ScaledRounded(const BigInteger& whole, const DecimalNumber& factor,
-                         std::int64_t powerOfTen) {
-  const BigInteger product = whole * BigInteger::FromDigits(factor.digits, factor.negative);
-  const std::int64_t shift = factor.exponent + powerOfTen;
-  return shift >= 0 ? product.TimesPowerOfTen(shift) : product.DividedByPowerOfTen(-shift);
-}
+Fen FenOfYuan(const DecimalNumber& yuan) { return WholeOf(yuan, kFenPerYuanPower); }
 
-Fen FenOfYuan(const DecimalNumber& yuan) {
-  return ScaledRounded(BigInteger(1), yuan, kFenPerYuanPower);
-}
+Fen FenOfWan(const DecimalNumber& wan) { return WholeOf(wan, kFenPerWanPower); }
 
-Fen FenOfWan(const DecimalNumber& wan) {
-  return ScaledRounded(BigInteger(1), wan, kFenPerWanPower);
-}
+MonthlyRate::MonthlyRate(const DecimalNumber& percent)
+    : digits_(BigInteger::FromDigits(percent.digits, percent.negative)),
+      powerOfTen_(percent.exponent + kPercentPower) {}
 
-Fen InterestAt(const Fen& owed, const DecimalNumber& ratePercent) {
-  return ScaledRounded(owed, ratePercent, kPercentPower);
+Fen MonthlyRate::InterestOn(const Fen& owed) const {
+  return ShiftedRounded(owed * digits_, powerOfTen_);
 }
 
 std::optional<double> YuanOf(const Fen& fen) {

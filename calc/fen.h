@@ -12,16 +12,21 @@ namespace calc {
 
 using Fen = BigInteger;
 
-// whole × factor × 10^powerOfTen, rounded to a whole number.
-BigInteger ScaledRounded(const BigInteger& whole, const DecimalNumber& factor,
-                         std::int64_t powerOfTen);
-
 // An amount written in yuan, or in 万 as the window takes the loan, in fen.
 Fen FenOfYuan(const DecimalNumber& yuan);
 Fen FenOfWan(const DecimalNumber& wan);
 
-// The month's interest on `owed` at the monthly rate written in percent.
-Fen InterestAt(const Fen& owed, const DecimalNumber& ratePercent);
+// A monthly rate written in percent, read once for the interest of every month.
+class MonthlyRate {
+ public:
+  explicit MonthlyRate(const DecimalNumber& percent);
+  // The month's interest on what is owed, rounded to the fen.
+  Fen InterestOn(const Fen& owed) const;
+
+ private:
+  BigInteger digits_;
+  std::int64_t powerOfTen_;  // of the fraction, a hundredth of the percentage
+};
 
 // The yuan a spreadsheet's cell holds for an amount: the nearest double; none beyond the range of
 // doubles.

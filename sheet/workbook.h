@@ -47,7 +47,14 @@ struct Sheet {
   PageSetup page;
   FrozenPanes frozen;
 
-  Cell& At(int row, int column) { return cells[{row, column}]; }
+  // Cells are mostly made in order: one after the last goes in without a search.
+  Cell& At(int row, int column) {
+    const std::pair<int, int> place{row, column};
+    if (!cells.empty() && cells.rbegin()->first < place) {
+      return cells.emplace_hint(cells.end(), place, Cell{})->second;
+    }
+    return cells[place];
+  }
   const Cell* Find(int row, int column) const;
   // The alignment the areas give the cell.
   Alignment AlignmentAt(int row, int column) const;

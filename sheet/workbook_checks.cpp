@@ -43,7 +43,7 @@ class SheetChecks {
 
   static std::string Place(int row, int column) {
     return sheet::InSheet(row, column) ? AddressOf({row, column, row, column})
-                                : "R" + std::to_string(row) + "C" + std::to_string(column);
+                                       : "R" + std::to_string(row) + "C" + std::to_string(column);
   }
 
   void Cells() {
@@ -54,49 +54,53 @@ class SheetChecks {
         at = sheet_.cells.erase(at);
         continue;
       }
-      if (const auto* text = std::get_if<std::string>(&at->second.value); text && !FitsInCell(*text)) {
+      if (const auto* text = std::get_if<std::string>(&at->second.value);
+          text && !FitsInCell(*text)) {
         Refuse(Place(row, column), SheetError::kTextDoesNotFit);
         at = sheet_.cells.erase(at);
         continue;
       }
-      Cell(Place(row, column), at->second);
+      Cell(row, column, at->second);
       ++at;
     }
   }
 
-  void Cell(const std::string& place, sheet::Cell& cell) {
+  // The cell's place is worded only for a refusal: most cells have none, and a sheet has many.
+  void Cell(int row, int column, sheet::Cell& cell) {
+    const auto place = [&] { return Place(row, column); };
     const auto& formula = cell.formula;
-    if (!formula.empty() && (formula.front() != '=' || formula.size() > kMaxFormulaLength ||
-                             !FitsInCell(formula))) {
-      Refuse(place + " formula", SheetError::kNotAFormula);
+    if (!formula.empty() &&
+        (formula.front() != '=' || formula.size() > kMaxFormulaLength || !FitsInCell(formula))) {
+      Refuse(place() + " formula", SheetError::kNotAFormula);
       cell.formula.clear();
     }
     if (!cell.note.empty() && !FitsInCell(cell.note)) {
-      Refuse(place + " note", SheetError::kTextDoesNotFit);
+      Refuse(place() + " note", SheetError::kTextDoesNotFit);
       cell.note.clear();
     }
-    CheckFont(place + " font", cell.font);
+    CheckFont([&] { return place() + " font"; }, cell.font);
     auto& runs = cell.fontRuns;
     for (auto run = runs.begin(); run != runs.end();) {
       if (run->start < 1 || run->length < 0) {
-        Refuse(place + " characters " + std::to_string(run->start) + ", " +
+        Refuse(place() + " characters " + std::to_string(run->start) + ", " +
                    std::to_string(run->length),
                SheetError::kStretchOutsideText);
         run = runs.erase(run);
         continue;
       }
-      CheckFont(place + " characters font", run->font);
+      CheckFont([&] { return place() + " characters font"; }, run->font);
       ++run;
     }
   }
 
-  void CheckFont(const std::string& what, Font& font) {
+  template <typename What>
+  void CheckFont(const What& what, Font& font) {
     if (font.name && font.name->empty()) {
-      Refuse(what + " name", SheetError::kFontWithoutName);
+      Refuse(what() + " name", SheetError::kFontWithoutName);
       font.name.reset();
     }
     if (font.size && !(*font.size >= kMinFontSize && *font.size <= kMaxFontSize)) {
-      Refuse(what + " size", SheetError::kFontSizeOutOfRange);
+      Refuse(what() + " size", SheetError::kFontSizeOutOfRange);
       font.size.reset();
     }
   }
@@ -163,8 +167,7 @@ class SheetChecks {
       bool fit = !list.choices.empty();
       for (const auto& choice : list.choices) {
         length += choice.size();
-        fit = fit && !choice.empty() && FitsInCell(choice) &&
-              choice.find(',') == std::string::npos;
+        fit = fit && !choice.empty() && FitsInCell(choice) && choice.find(',') == std::string::npos;
       }
       if (fit && length <= kMaxChoicesLength) return false;
       Refuse(AddressOf(list.area) + " list", SheetError::kNoChoices);
@@ -181,7 +184,8 @@ class SheetChecks {
       refuse("fit");
       page.fit.reset();
     }
-    if (page.titleRows && !AreaInSheet(CellArea{page.titleRows->first, 1, page.titleRows->last, 1})) {
+    if (page.titleRows &&
+        !AreaInSheet(CellArea{page.titleRows->first, 1, page.titleRows->last, 1})) {
       refuse("title rows");
       page.titleRows.reset();
     }
@@ -206,8 +210,8 @@ class SheetChecks {
     std::erase_if(sheet_.charts, [&](const Chart& chart) {
       const std::string what = "chart " + std::to_string(++number);
       const auto& p = chart.place;
-      const bool finite = std::isfinite(p.left) && std::isfinite(p.top) &&
-                          std::isfinite(p.width) && std::isfinite(p.height);
+      const bool finite = std::isfinite(p.left) && std::isfinite(p.top) && std::isfinite(p.width) &&
+                          std::isfinite(p.height);
       if (!finite || p.left < 0 || p.top < 0 || p.width <= 0 || p.height <= 0) {
         Refuse(what, SheetError::kChartWithoutPlace);
         return true;

@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{"CarryIntoANewLimb", [] { return Of("999999999") + Of("1"); }, "1000000000"},
         Operation{"BorrowAcrossLimbs", [] { return Of("1000000000000000000000000000") - Of("1"); },
                   "999999999999999999999999999"},
+        // Five limbs and more are kept on the heap, four and fewer in place.
+        Operation{"FromTheHeapBackInPlace",
+                  [] {
+                    return Of("10000000000000000000000000000000000000000") -
+                           Of("9999999999999999999999999999999999999995");
+                  },
+                  "5"},
         Operation{"SumOfOppositeSigns", [] { return Of("-5") + Of("3"); }, "-2"},
         Operation{"DifferenceBelowZero", [] { return Of("5") - Of("8"); }, "-3"},
         Operation{"NegativeZeroIsZero", [] { return Of("-5") - Of("-5"); }, "0"},

@@ -29,12 +29,17 @@ TEST(Fen, AmountsAsTypedComeToTheFenHalvesAwayFromZero) {
 }
 
 TEST(Fen, InterestOfAMonthToTheFen) {
-  EXPECT_EQ(InterestAt(FenOf("10000000"), Decimal("0.3675")).ToString(), "36750");
+  const auto interest = [](const char* owed, const char* percent) {
+    return MonthlyRate(Decimal(percent)).InterestOn(FenOf(owed)).ToString();
+  };
+  EXPECT_EQ(interest("10000000", "0.3675"), "36750");
   // 100 万 at 0.408333333333: 4,083.33333333 yuan.
-  EXPECT_EQ(InterestAt(FenOf("100000000"), Decimal("0.408333333333")).ToString(), "408333");
-  EXPECT_EQ(InterestAt(FenOf("1"), Decimal("50")).ToString(), "1");
-  EXPECT_EQ(InterestAt(FenOf("1"), Decimal("49.99")).ToString(), "0");
-  EXPECT_EQ(InterestAt(FenOf("100"), Decimal("1e-400")).ToString(), "0");
+  EXPECT_EQ(interest("100000000", "0.408333333333"), "408333");
+  EXPECT_EQ(interest("1", "50"), "1");
+  EXPECT_EQ(interest("1", "49.99"), "0");
+  EXPECT_EQ(interest("100", "1e-400"), "0");
+  EXPECT_EQ(interest("3", "1e3"), "30");
+  EXPECT_EQ(interest("100", "-0.5"), "-1");
 }
 
 TEST(Fen, YuanAsACellHoldsThem) {

@@ -275,6 +275,15 @@ void FakeExcel::SetSheetsInNewWorkbook(long count) {
   Set(L"SheetsInNewWorkbook", LongValue(count));
 }
 
+void FakeExcel::SetListSeparator(const std::string& separator) {
+  sheet::excel::Variant text = sheet::excel::TextVariant(separator);
+  Set(L"ListSeparator", *text);
+}
+
+void FakeExcel::WithoutPrintCommunication() {
+  if (control_) Invoke(control_, L"WithoutPrintCommunication", DISPATCH_METHOD, nullptr, nullptr);
+}
+
 FakeExcelRecord FakeExcel::Record() {
   sheet::excel::Variant result;
   if (!control_ ||

@@ -82,6 +82,11 @@ class FakeExcel {
   void AnswerDialogsAfter(long milliseconds);
   // The user's "sheets in a new workbook".
   void SetSheetsInNewWorkbook(long count);
+  // The list separator of the user's regional settings: ";" where decimals are written with a
+  // comma.
+  void SetListSeparator(const std::string& separator);
+  // An Excel 2007, which has no Application.PrintCommunication.
+  void WithoutPrintCommunication();
   FakeExcelRecord Record();
 
  private:

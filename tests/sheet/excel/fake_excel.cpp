@@ -284,14 +284,34 @@ void FakeExcel::WithoutPrintCommunication() {
   if (control_) Invoke(control_, L"WithoutPrintCommunication", DISPATCH_METHOD, nullptr, nullptr);
 }
 
-FakeExcelRecord FakeExcel::Record() {
+namespace {
+
+FakeExcelRecord RecordOf(IDispatch* control) {
   sheet::excel::Variant result;
-  if (!control_ ||
-      FAILED(Invoke(control_, L"Record", DISPATCH_PROPERTYGET, nullptr, result.get())) ||
+  if (!control || FAILED(Invoke(control, L"Record", DISPATCH_PROPERTYGET, nullptr, result.get())) ||
       (*result).vt != VT_BSTR) {
     return {};
   }
   const auto record = Deserialized(
       sheet::excel::Utf8((*result).bstrVal, static_cast<int>(SysStringLen((*result).bstrVal))));
   return record.value_or(FakeExcelRecord{});
+}
+
+}  // namespace
+
+FakeExcelRecord FakeExcel::Record() { return RecordOf(control_); }
+
+FakeExcelRecord FakeExcel::RecordFromAnotherThread() {
+  FakeExcelRecord record;
+  std::thread([&record] {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return;
+    IDispatch* control = nullptr;
+    if (SUCCEEDED(CoCreateInstance(kFakeExcelControlClsid, nullptr, CLSCTX_LOCAL_SERVER,
+                                   IID_IDispatch, reinterpret_cast<void**>(&control)))) {
+      record = RecordOf(control);
+      control->Release();
+    }
+    CoUninitialize();
+  }).join();
+  return record;
 }

@@ -88,6 +88,9 @@ class FakeExcel {
   // An Excel 2007, which has no Application.PrintCommunication.
   void WithoutPrintCommunication();
   FakeExcelRecord Record();
+  // The record, asked from a thread and an apartment of its own: for a test's thread that is
+  // inside a call of COM's, as when COM puts a message filter back.
+  static FakeExcelRecord RecordFromAnotherThread();
 
  private:
   void Set(const wchar_t* member, VARIANT value);

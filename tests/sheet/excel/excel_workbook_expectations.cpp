@@ -125,15 +125,15 @@ void ExpectSameEntries(const Map& got, const Map& expected, const char* what, Di
   for (const auto& [key, value] : expected) {
     const auto at = got.find(key);
     if (at == got.end()) {
-      differ(testing::PrintToString(key) + " " + what + " is missing");
+      differ(testing::PrintToString(key) + what + " is missing");
     } else if (at->second != value) {
-      differ(testing::PrintToString(key) + " " + what + " is " +
-             testing::PrintToString(at->second) + " instead of " + testing::PrintToString(value));
+      differ(testing::PrintToString(key) + what + " is " + testing::PrintToString(at->second) +
+             " instead of " + testing::PrintToString(value));
     }
   }
   for (const auto& [key, value] : got) {
     if (!expected.count(key)) {
-      differ(testing::PrintToString(key) + " " + what + " is " + testing::PrintToString(value) +
+      differ(testing::PrintToString(key) + what + " is " + testing::PrintToString(value) +
              ", which the book does not have");
     }
   }

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
                                              sheet::xlsx::WriteXlsx, log);
 #ifdef _WIN32
   // Excel where it is installed; else the workbook goes to whichever program opens .xlsx files.
-  sheet::excel::ExcelAutomation excel(conventions, log);
+  sheet::excel::ExcelAutomation excel(log);
   sheet::FirstAvailableAutomation spreadsheet({&excel, &inProcess});
 #else
   sheet::XlAutomation& spreadsheet = inProcess;

@@ -19,14 +19,17 @@ constexpr long kLandscape = 2;
 // The papers of XlPaperSize; a printer may lack any, which Fail("PaperSize") plays.
 bool KnownPaper(long paper) { return (paper >= 1 && paper <= 41) || paper == 256; }
 
-// An address in the A1 form of the calls' language, with or without its dollars: "$A$1:$H$20".
-std::optional<sheet::CellArea> AreaOf(std::string address) {
+// An address in the A1 form of the calls' language, with or without its dollars: "$A$1:$H$20",
+// as the record keeps it, "A1:H20".
+std::optional<std::string> AreaOf(std::string address) {
   std::erase(address, '$');
-  return sheet::ParseAddress(address);
+  const auto area = sheet::ParseAddress(address);
+  if (!area) return std::nullopt;
+  return sheet::AddressOf(*area);
 }
 
 // Whole rows, "$1:$5" or "1:5"; a part of rows counts as the whole rows, as Excel takes it.
-std::optional<std::pair<int, int>> RowsOf(std::string address) {
+std::optional<std::pair<int, int>> RowsIn(std::string address) {
   std::erase(address, '$');
   const auto colon = address.find(':');
   const auto number = [](const std::string& text) -> std::optional<int> {
@@ -45,6 +48,22 @@ std::optional<std::pair<int, int>> RowsOf(std::string address) {
   const auto area = sheet::ParseAddress(address);
   if (!area) return std::nullopt;
   return std::pair{area->firstRow, area->lastRow};
+}
+
+// Rows as the record keeps them, "$1:$5".
+std::optional<std::string> RowsOf(std::string address) {
+  const auto rows = RowsIn(std::move(address));
+  if (!rows) return std::nullopt;
+  return "$" + std::to_string(rows->first) + ":$" + std::to_string(rows->second);
+}
+
+// An address given as a text, as `normalised` reads it; the empty text turns the property off.
+std::optional<std::string> AddressGiven(const VARIANT* value,
+                                        std::optional<std::string> (*normalised)(std::string)) {
+  if (value->vt != VT_BSTR) return std::nullopt;
+  const std::string text = VariantText(*value);
+  if (text.empty()) return text;
+  return normalised(text);
 }
 
 // A count of pages, or False for as many as the sheet needs.
@@ -99,14 +118,7 @@ FakePageSetup::FakePageSetup(FakeExcelState& state, int sheet)
   });
   member(L"FitToPagesWide", PagesOf);
   member(L"FitToPagesTall", PagesOf);
-  member(L"PrintTitleRows", [](const VARIANT* v) -> std::optional<std::string> {
-    if (v->vt != VT_BSTR) return std::nullopt;
-    const std::string text = VariantText(*v);
-    if (text.empty()) return text;
-    const auto rows = RowsOf(text);
-    if (!rows) return std::nullopt;
-    return "$" + std::to_string(rows->first) + ":$" + std::to_string(rows->second);
-  });
+  member(L"PrintTitleRows", [](const VARIANT* v) { return AddressGiven(v, RowsOf); });
   member(L"CenterFooter", [](const VARIANT* v) -> std::optional<std::string> {
     if (v->vt != VT_BSTR) return std::nullopt;
     const std::string text = VariantText(*v);
@@ -117,14 +129,7 @@ FakePageSetup::FakePageSetup(FakeExcelState& state, int sheet)
     if (v->vt != VT_BOOL) return std::nullopt;
     return VariantText(*v);
   });
-  member(L"PrintArea", [](const VARIANT* v) -> std::optional<std::string> {
-    if (v->vt != VT_BSTR) return std::nullopt;
-    const std::string text = VariantText(*v);
-    if (text.empty()) return text;
-    const auto area = AreaOf(text);
-    if (!area) return std::nullopt;
-    return sheet::AddressOf(*area);
-  });
+  member(L"PrintArea", [](const VARIANT* v) { return AddressGiven(v, AreaOf); });
 }
 
 // The panes of the workbook's window are those of its active sheet.

@@ -54,7 +54,8 @@ TEST_F(BusyExcel, AnExcelThatStaysBusyCostsABoundedWait) {
 
 // The message filter that was in place before the program's, which COM puts back when the
 // program takes its own away: it then asks the stand-in how many of the program's objects are
-// still alive.
+// still alive. COM takes a reference to a filter it puts in place, so the last one taken while
+// watching is the putting back.
 class FilterBefore final : public IMessageFilter {
  public:
   STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
@@ -68,9 +69,7 @@ class FilterBefore final : public IMessageFilter {
   }
   // Lives on the test's stack.
   STDMETHODIMP_(ULONG) AddRef() override {
-    if (watching && !liveWhenPutBack) {
-      liveWhenPutBack = FakeExcel::RecordFromAnotherThread().liveObjects;
-    }
+    if (watching) liveWhenPutBack = FakeExcel::RecordFromAnotherThread().liveObjects;
     return 2;
   }
   STDMETHODIMP_(ULONG) Release() override { return 1; }

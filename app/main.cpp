@@ -28,8 +28,7 @@ int main(int argc, char* argv[]) {
   // A day after a hand-over, its application has long read the file.
   desktop::RemoveHandOverFoldersSealedBefore(QDateTime::currentDateTime().addDays(-1), log);
   desktop::SpreadsheetApplication spreadsheetApplication(log);
-  sheet::xlsx::InProcessAutomation inProcess(spreadsheetApplication, conventions,
-                                             sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation inProcess(spreadsheetApplication, sheet::xlsx::WriteXlsx, log);
 #ifdef _WIN32
   // Excel where it is installed; else the workbook goes to whichever program opens .xlsx files.
   sheet::excel::ExcelAutomation excel(log);

@@ -7,7 +7,7 @@ const char* SheetErrorText(SheetError error) {
     case SheetError::kOutsideSheet:
       return "outside the sheet";
     case SheetError::kTextDoesNotFit:
-      return "the text is not UTF-8 or longer than 32,767 characters";
+      return "the text is not UTF-8 or longer than the 32,767 bytes a cell holds";
     case SheetError::kNotASheetName:
       return "no sheet can be so named";
     case SheetError::kSheetNameTaken:

@@ -14,7 +14,8 @@ inline bool InSheet(int row, int column) {
   return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn;
 }
 
-// Whether a text can stand in a cell: well-formed, and at most 32,767 characters.
+// Whether a text can stand in a cell of every application the program drives: well-formed, and at
+// most 32,767 bytes long, which is at most as many characters as Excel holds.
 bool FitsInCell(const std::string& text);
 
 // Whether a text can name a sheet: well-formed, 1 to 31 characters, none of : \ / ? * [ ], and no

@@ -24,11 +24,15 @@ lxw_format* MakeFormat(lxw_workbook* workbook, const FormatKey& key) {
     format_set_rotation(format, static_cast<std::int16_t>(*a.orientation));
   }
   if (a.shrinkToFit.value_or(false)) format_set_shrink(format);
-  const FontSpec& f = key.font;
+  const Font& f = key.font;
   if (f.name) format_set_font_name(format, f.name->c_str());
   if (f.size) format_set_font_size(format, *f.size);
   if (f.bold.value_or(false)) format_set_bold(format);
   if (f.italic.value_or(false)) format_set_italic(format);
+  if (key.fill) {
+    format_set_pattern(format, LXW_PATTERN_SOLID);
+    format_set_bg_color(format, *key.fill);
+  }
   return format;
 }
 

@@ -3,9 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <compare>
+#include <optional>
 #include <string_view>
 
-#include "sheet/xlsx/workbook_data.h"
+#include "sheet/cell.h"
 
 namespace sheet::xlsx {
 
@@ -15,7 +16,8 @@ struct FormatKey {
   std::string_view numberFormat;
   bool shortDate = false;
   Alignment alignment;
-  FontSpec font;
+  Font font;
+  std::optional<Colour> fill;
   auto operator<=>(const FormatKey&) const = default;
 };
 

@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   RecordingLog log;
   DesktopRoute desktop(log);
-  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation automation(desktop, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
   schedule::GenerateSchedule(window, automation, {}, log);
   for (const auto& reason : log.reasons) std::cerr << reason << "\n";

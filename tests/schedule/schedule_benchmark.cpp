@@ -1,4 +1,4 @@
-// How long a press of the schedule button takes: the sheet filling alone, for 1 to 30 years (it
+// How long a press of the schedule button takes: the workbook built alone, for 1 to 30 years (it
 // must grow linearly with the months), and the whole way from the press to the .xlsx file handed
 // to the spreadsheet application for 30 years.
 #include <benchmark/benchmark.h>
@@ -21,9 +21,9 @@ class SilentLog final : public sheet::ReasonLog {
 
 void FillSheet(benchmark::State& state) {
   FakeSpreadsheetDesktop desktop(true);
-  desktop.canMakeFolders = false;  // nothing is handed over, so only the filling counts
+  desktop.canMakeFolders = false;  // nothing is written, so only the building counts
   SilentLog log;
-  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation automation(desktop, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
   window.termIndex = static_cast<int>(state.range(0)) - 1;
   for (auto _ : state) schedule::GenerateSchedule(window, automation, {}, log);
@@ -41,7 +41,7 @@ void PressToHandOver(benchmark::State& state) {
   const auto folder = desktop.MakePrivateFolder();
   desktop.givenFolder = folder;
   SilentLog log;
-  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation automation(desktop, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
   window.termIndex = 29;
   window.payment = "501.35";

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "schedule/generate_schedule.h"
-#include "schedule/schedule_sheet.h"
+#include "schedule/repayment_table_sheet.h"
 #include "sheet/first_available_automation.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/xlsx_writer.h"
@@ -19,9 +19,16 @@ class ScheduleGeneration : public testing::Test {
  protected:
   ScheduleOutcome Generate() { return GenerateSchedule(window, recorder, {}, log); }
 
+  // The repayment table as the application was handed it.
+  const sheet::Sheet& Table() {
+    static const sheet::Sheet none;
+    return recorder.rendered && !recorder.rendered->sheets.empty()
+               ? recorder.rendered->sheets.front()
+               : none;
+  }
   sheet::CellValue Value(int row, int column) {
-    const auto value = recorder.sheet->Cells(row, column);
-    return value ? *value : sheet::CellValue{};
+    const sheet::Cell* cell = Table().Find(row, column);
+    return cell ? cell->value : sheet::CellValue{};
   }
   double Number(int row, int column) {
     const auto value = Value(row, column);
@@ -34,42 +41,9 @@ class ScheduleGeneration : public testing::Test {
     const auto* text = std::get_if<std::string>(&value);
     return text ? *text : "(no text)";
   }
-  std::vector<std::string> CallsMatching(const std::string& part) {
-    std::vector<std::string> matching;
-    std::copy_if(recorder.calls.begin(), recorder.calls.end(), std::back_inserter(matching),
-                 [&](const std::string& call) { return call.find(part) != std::string::npos; });
-    return matching;
-  }
-  std::string FirstMatching(const std::string& part) {
-    const auto matching = CallsMatching(part);
-    return matching.empty() ? "(none)" : matching.front();
-  }
-  std::string LastMatching(const std::string& part) {
-    const auto matching = CallsMatching(part);
-    return matching.empty() ? "(none)" : matching.back();
-  }
-  std::size_t IndexOf(const std::string& call) {
-    return static_cast<std::size_t>(std::find(recorder.calls.begin(), recorder.calls.end(), call) -
-                                    recorder.calls.begin());
-  }
-  // Whether the first call that begins with `first` came before the first that begins with
-  // `second`; false when either is missing.
-  testing::AssertionResult Before(const std::string& first, const std::string& second) {
-    const auto find = [&](const std::string& start) {
-      return std::find_if(recorder.calls.begin(), recorder.calls.end(),
-                          [&](const std::string& call) { return call.starts_with(start); });
-    };
-    const auto a = find(first);
-    const auto b = find(second);
-    if (a == recorder.calls.end()) return testing::AssertionFailure() << first << " is missing";
-    if (b == recorder.calls.end()) return testing::AssertionFailure() << second << " is missing";
-    if (a < b) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << second << " came before " << first;
-  }
-
   FakeSpreadsheetDesktop desktop{true};
   RecordingLog log;
-  sheet::xlsx::InProcessAutomation inner{desktop, {}, sheet::xlsx::WriteXlsx, log};
+  sheet::xlsx::InProcessAutomation inner{desktop, sheet::xlsx::WriteXlsx, log};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
 };
@@ -185,78 +159,40 @@ TEST_F(ScheduleGeneration, NewAmountWithoutRecalculationMeetsTheOldFigures) {
 TEST_F(ScheduleGeneration, StepsRunInTheirOrder) {
   window.onEvent = [&](const std::string& event) { recorder.calls.push_back(event); };
   Generate();
-  const std::vector<std::string> opening = {"title: 正在生成还款表，请稍候……",
-                                            "web page",
-                                            "CreateApplication",
-                                            "Visible=0",
-                                            "Workbooks",
-                                            "Add",
-                                            "Worksheets(1)",
-                                            "Range(A1:I1)",
-                                            "Range(A1:I1).WrapText=0",
-                                            "Range(A1:I1).Orientation=0",
-                                            "Range(A1:I1).AddIndent=0",
-                                            "Range(A1:I1).ShrinkToFit=1",
-                                            "Range(A1:I1).MergeCells=1",
-                                            "Range(A2:B2)"};
-  ASSERT_GE(recorder.calls.size(), opening.size());
-  EXPECT_EQ(std::vector<std::string>(recorder.calls.begin(), recorder.calls.begin() + 14), opening);
-
-  const std::vector<std::string> summaryOrder = {
-      "Cells(1,1)=", "Cells(2,1)=", "Cells(2,3)=", "Cells(2,4)=", "Cells(2,5)=", "Cells(2,6)=",
-      "Cells(2,7)=", "Cells(2,8)=", "Cells(3,1)=", "Cells(3,7)=", "Cells(3,8)="};
-  std::vector<std::string> summary;
-  for (const auto& call : recorder.calls) {
-    if (call.starts_with("Cells(1,") || call.starts_with("Cells(2,") ||
-        call.starts_with("Cells(3,")) {
-      if (call.find('=') != std::string::npos)
-        summary.push_back(call.substr(0, call.find('=') + 1));
-    }
-  }
-  EXPECT_EQ(summary, summaryOrder);
-  EXPECT_EQ(FirstMatching("Cells(2,4)="), "Cells(2,4)=t:￥8,533.73");
-
-  EXPECT_TRUE(Before("Range(A3:B3).MergeCells=1", "Cells(1,1)="));
-  EXPECT_TRUE(Before("Cells(3,8)=", "Cells(5,1)=t:期数"));
-  EXPECT_TRUE(Before("Cells(5,8)=t:累计还款", "Columns(A:A).ColumnWidth=4"));
-  EXPECT_EQ(CallsMatching("ColumnWidth").size(), 10u);
-  EXPECT_EQ(LastMatching("ColumnWidth"), "Columns(J:J).ColumnWidth=13");
-  EXPECT_TRUE(Before("Columns(J:J).ColumnWidth=13",
-                     "Columns(C:C).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)"));
-  EXPECT_EQ(CallsMatching("NumberFormatLocal").size(), 7u);
-  EXPECT_TRUE(
-      Before("Columns(I:I).NumberFormatLocal=￥#,##0.00_);[红色](￥#,##0.00)", "Cells(6,1)=n:0"));
-
-  // A month reads the sheet as it goes: ten reads and eight writes, columns A to H in order.
-  const auto firstOfRow7 = IndexOf("Cells(7,1)=n:1");
-  ASSERT_LE(firstOfRow7 + 18, recorder.calls.size());
-  const std::vector<std::string> row7(recorder.calls.begin() + static_cast<long>(firstOfRow7),
-                                      recorder.calls.begin() + static_cast<long>(firstOfRow7) + 18);
-  EXPECT_EQ(row7, (std::vector<std::string>{
-                      "Cells(7,1)=n:1", "Cells(7,2)=d:2026-02-28", "Cells(6,3)?", "Cells(6,6)?",
-                      "Cells(7,3)=n:100000", "Cells(7,3)?", "Cells(7,4)=n:367.5", "Cells(6,5)?",
-                      "Cells(7,4)?", "Cells(7,5)=n:367.5", "Cells(2,4)?", "Cells(7,4)?",
-                      "Cells(7,6)=n:8166.23", "Cells(6,7)?", "Cells(7,6)?", "Cells(7,7)=n:8166.23",
-                      "Cells(2,4)?", "Cells(7,8)=n:8533.73"}));
-
-  // Once the sheet is complete, the application is asked whether it took the cells; then comes
-  // the chart, and the workbook is shown with the sheet in front.
-  const std::string chart = "Worksheets.Add.ChartObjects.Add(0,0,432,288).Chart";
-  const std::vector<std::string> closing(recorder.calls.end() - 15, recorder.calls.end());
-  EXPECT_EQ(
-      closing,
-      (std::vector<std::string>{
-          "Range(A1:K1)", "Range(A1:K1).Characters(1,60)", "Range(A1:K1).Characters(1,60).Font",
-          "Range(A1:K1).Characters(1,60).Font.Name=宋体",
-          "Range(A1:K1).Characters(1,60).Font.FontStyle=加粗",
-          "Range(A1:K1).Characters(1,60).Font.Size=20", "Works",
-          "Worksheets.Add(After:=Worksheets(1))", "Worksheets.Add.Name=还款图", chart,
-          chart + ".ChartWizard(Worksheets(1).Range(A5,D5,F5,A7:A18,D7:D18,F7:F18),"
-                  "10 万 1 年还款构成,期数,元)",
-          chart + ".ChartType=76", "Activate", "Visible=1", "title: 10 万 1 年还款表"}));
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"title: 正在生成还款表，请稍候……", "web page",
+                                                      "CreateApplication", "Render", "Show",
+                                                      "title: 10 万 1 年还款表"}));
   EXPECT_EQ(window.titleLines,
             (std::vector<std::string>{"正在生成还款表，请稍候……", "10 万 1 年还款表"}));
   ASSERT_EQ(desktop.opened.size(), 1u);
+}
+
+TEST_F(ScheduleGeneration, LayoutOfTheTable) {
+  Generate();
+  const sheet::Sheet& table = Table();
+  const std::vector<sheet::CellArea> merged = {{1, 1, 1, 9}, {2, 1, 2, 2}, {3, 1, 3, 2}};
+  EXPECT_EQ(table.merges, merged);
+  for (const auto& area : merged) {
+    const auto alignment = table.AlignmentAt(area.firstRow, area.firstColumn);
+    EXPECT_EQ(alignment.wrapText, false);
+    EXPECT_EQ(alignment.orientation, 0);
+    EXPECT_EQ(alignment.addIndent, false);
+    EXPECT_EQ(alignment.shrinkToFit, true);
+  }
+  const double widths[] = {4, 10, 13, 11, 13, 13, 13, 13, 13, 13};
+  for (int column = 1; column <= 10; ++column) {
+    ASSERT_TRUE(table.columns.count(column)) << column;
+    EXPECT_EQ(table.columns.at(column).width, widths[column - 1]) << column;
+    EXPECT_EQ(table.NumberFormatAt(7, column),
+              column >= 3 && column <= 9 ? "￥#,##0.00_);[Red](￥#,##0.00)" : "")
+        << column;
+  }
+  // The summary's amounts and the headings above the currency columns take their format.
+  EXPECT_EQ(table.NumberFormatAt(2, 4), "￥#,##0.00_);[Red](￥#,##0.00)");
+  const auto& title = table.cells.at({1, 1});
+  EXPECT_EQ(title.fontRuns, (std::vector<sheet::FontRun>{{1, 60, {"宋体", true, false, 20.0}}}));
+  EXPECT_TRUE(table.name.empty());
+  EXPECT_EQ(recorder.rendered->active, 0u);
 }
 
 TEST_F(ScheduleGeneration, WebPageOpensBeforeTheWorkbookIsShown) {
@@ -281,7 +217,7 @@ TEST_F(ScheduleGeneration, EachPressMakesANewWorkbookAndOpensThePageAgain) {
 TEST(ScheduleWithoutSpreadsheet, SkipsEveryStepButOpensThePageAndRestoresTheTitle) {
   FakeSpreadsheetDesktop desktop{false};
   RecordingLog log;
-  sheet::xlsx::InProcessAutomation inner{desktop, {}, sheet::xlsx::WriteXlsx, log};
+  sheet::xlsx::InProcessAutomation inner{desktop, sheet::xlsx::WriteXlsx, log};
   RecordingAutomation recorder{inner};
   FakeScheduleWindow window;
   EXPECT_EQ(GenerateSchedule(window, recorder, {}, log), ScheduleOutcome::kShownNowhere);
@@ -290,23 +226,18 @@ TEST(ScheduleWithoutSpreadsheet, SkipsEveryStepButOpensThePageAndRestoresTheTitl
   EXPECT_EQ(window.titleLines,
             (std::vector<std::string>{"正在生成还款表，请稍候……", "10 万 1 年还款表"}));
   EXPECT_TRUE(desktop.opened.empty());
-  EXPECT_TRUE(log.Mentions("none is found"));
+  EXPECT_EQ(log.Codes(), std::vector{sheet::SheetError::kNoApplication});
   EXPECT_TRUE(log.Mentions("no spreadsheet application showed the workbook"));
 }
 
-TEST_F(ScheduleGeneration, FailedStepIsPassedOverAndTheRestGoesOn) {
-  recorder.fails = [](const std::string& call) {
-    return call == "Range(A2:B2)" || call.starts_with("Cells(8,3)=") ||
-           call == "Columns(D:D).ColumnWidth=11";
-  };
+TEST_F(ScheduleGeneration, APartNoApplicationCanHoldIsLeftOutAndTheRestGoesOn) {
+  // A title longer than a cell can hold, from an amount typed without a recalculation.
+  window.amount = std::string(40000, '1');
   EXPECT_EQ(Generate(), ScheduleOutcome::kShown);
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(Value(8, 3)));
-  // Row 9 reads the empty C8 as 0 and carries on.
-  EXPECT_NEAR(Number(9, 3), -8533.73, 0.005);
-  EXPECT_LT(IndexOf("Range(A3:B3).MergeCells=1"), recorder.calls.size());
+  EXPECT_EQ(Value(1, 1), sheet::CellValue{});
+  EXPECT_TRUE(log.WasRefused("Sheet1!A1", sheet::SheetError::kTextDoesNotFit));
+  EXPECT_EQ(Text(2, 1), "月利率: 0.3675");
   EXPECT_NEAR(Number(18, 8), 102404.76, 0.005);
-  EXPECT_EQ(recorder.calls.back(), "Visible=1");
-  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
   EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
@@ -314,8 +245,10 @@ TEST_F(ScheduleGeneration, FieldsThatAreNoNumbersLeaveTheirCellsOut) {
   window.payment = "";
   window.rate = "abc";
   Generate();
-  EXPECT_TRUE(CallsMatching("Cells(2,4)=").empty());
-  EXPECT_TRUE(CallsMatching("Cells(7,4)=").empty());
+  EXPECT_EQ(Table().Find(2, 4), nullptr);
+  EXPECT_EQ(Table().Find(7, 4), nullptr);
+  // The principal repaid is the whole payment, now 0, where the interest is left out.
+  EXPECT_EQ(Number(7, 6), 0);
   EXPECT_EQ(Text(2, 1), "月利率: abc");
   EXPECT_EQ(Number(18, 1), 12);
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
@@ -331,9 +264,9 @@ class TwoApplications : public testing::Test {
   FakeSpreadsheetDesktop firstDesktop{true};
   FakeSpreadsheetDesktop nextDesktop{true};
   RecordingLog log;
-  sheet::xlsx::InProcessAutomation firstInner{firstDesktop, {}, sheet::xlsx::WriteXlsx, log};
+  sheet::xlsx::InProcessAutomation firstInner{firstDesktop, sheet::xlsx::WriteXlsx, log};
   RecordingAutomation first{firstInner};
-  sheet::xlsx::InProcessAutomation next{nextDesktop, {}, sheet::xlsx::WriteXlsx, log};
+  sheet::xlsx::InProcessAutomation next{nextDesktop, sheet::xlsx::WriteXlsx, log};
   sheet::FirstAvailableAutomation choices{{&first, &next}};
   FakeScheduleWindow window;
 };
@@ -354,53 +287,68 @@ TEST_P(ApplicationThatCannotWork, IsQuitAndTheNextOneShowsTheSchedule) {
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, ApplicationThatCannotWork,
-                         testing::Values("Add", "Worksheets(1)", "Works", "Visible=1"),
+INSTANTIATE_TEST_SUITE_P(AtEachStep, ApplicationThatCannotWork, testing::Values("Render", "Show"),
                          [](const testing::TestParamInfo<const char*>& step) {
-                           const std::string name = step.param;
-                           return name == "Add"             ? std::string("NoWorkbook")
-                                  : name == "Worksheets(1)" ? std::string("NoSheet")
-                                  : name == "Works"         ? std::string("NoCellTaken")
-                                                            : std::string("NotShown");
+                           return std::string(step.param);
                          });
 
 TEST_F(TwoApplications, AFirstThatCannotWorkWithNoneBehindItReachesNobody) {
-  first.fails = [](const std::string& call) { return call == "Works"; };
+  first.fails = [](const std::string& call) { return call == "Render" || call == "Quit"; };
   EXPECT_EQ(GenerateSchedule(window, first, {}, log), ScheduleOutcome::kShownNowhere);
-  EXPECT_EQ(first.calls.back(), "CreateNextApplication");
+  EXPECT_EQ(first.calls, (std::vector<std::string>{"CreateApplication", "Render", "Quit",
+                                                   "CreateNextApplication"}));
   EXPECT_TRUE(firstDesktop.opened.empty());
-  EXPECT_TRUE(log.Mentions("the application did not take every cell"));
+  EXPECT_EQ(log.Codes(), std::vector{sheet::SheetError::kNotQuit});
   EXPECT_TRUE(log.Mentions("no spreadsheet application showed the workbook"));
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 }
 
-TEST(InterestAndPrincipalAddress, CoversTheHeadingsAndExactlyTheMonths) {
-  EXPECT_EQ(InterestAndPrincipalAddress(12), "A5,D5,F5,A7:A18,D7:D18,F7:F18");
-  EXPECT_EQ(InterestAndPrincipalAddress(360), "A5,D5,F5,A7:A366,D7:D366,F7:F366");
-  EXPECT_EQ(InterestAndPrincipalAddress(1), "A5,D5,F5,A7,D7,F7");
+TEST(InterestAndPrincipalAreas, CoverTheHeadingsAndExactlyTheMonths) {
+  const auto address = [](int months) {
+    std::string joined;
+    for (const auto& area : InterestAndPrincipalAreas(months)) {
+      joined += (joined.empty() ? "" : ",") + sheet::AddressOf(area);
+    }
+    return joined;
+  };
+  EXPECT_EQ(address(12), "A5,D5,F5,A7:A18,D7:D18,F7:F18");
+  EXPECT_EQ(address(360), "A5,D5,F5,A7:A366,D7:D366,F7:F366");
+  EXPECT_EQ(address(1), "A5,D5,F5,A7,D7,F7");
 }
 
-TEST_F(ScheduleGeneration, FailedChartStepsLeaveTheScheduleAsItIs) {
-  for (const char* failing : {"Worksheets.Add(", ".ChartObjects.Add(", ".ChartWizard(", ".Name="}) {
-    SCOPED_TRACE(failing);
-    recorder.calls.clear();
-    recorder.fails = [&](const std::string& call) {
-      return call.starts_with("Worksheets.Add") && call.find(failing) != std::string::npos;
-    };
-    Generate();
-    EXPECT_NEAR(Number(18, 8), 102404.76, 0.005);
-    EXPECT_EQ(recorder.calls.back(), "Visible=1");
-    EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
-  }
-  EXPECT_EQ(desktop.opened.size(), 4u);
-  EXPECT_TRUE(log.Mentions("Chart: there is no sheet for the chart"));
-  EXPECT_TRUE(log.Mentions("Chart: there is no chart on its sheet"));
+TEST_F(ScheduleGeneration, ChartOfTheMonthsStandsOnASheetBehindTheTable) {
+  window.termIndex = 29;
+  window.payment = "501.35";
+  Generate();
+  ASSERT_EQ(recorder.rendered->sheets.size(), 2u);
+  const sheet::Sheet& charts = recorder.rendered->sheets[1];
+  EXPECT_EQ(charts.name, "还款图");
+  EXPECT_TRUE(charts.cells.empty());
+  ASSERT_EQ(charts.charts.size(), 1u);
+  const sheet::Chart& chart = charts.charts.front();
+  EXPECT_EQ(chart.place, (sheet::ChartPlace{0, 0, 432, 288}));
+  EXPECT_EQ(chart.type, sheet::ChartType::kAreaStacked);
+  EXPECT_EQ(chart.sourceSheet, 0u);
+  EXPECT_EQ(chart.source, InterestAndPrincipalAreas(360));
+  EXPECT_EQ(chart.texts, (sheet::ChartTexts{"10 万 30 年还款构成", "期数", "元"}));
+  EXPECT_TRUE(chart.hasLegend);
+}
+
+TEST_F(ScheduleGeneration, ReadsEachFieldOnceAtItsStart) {
+  // An accessibility tool may change a field while a press waits on the application.
+  window.onRead = [&] { window.amount = "20"; };
+  Generate();
+  EXPECT_EQ(Text(1, 1), std::string(17, ' ') + "10 万 1 年还款表   Varnelo软件提供");
+  EXPECT_EQ(Number(6, 3), 100000);
+  EXPECT_EQ(recorder.rendered->sheets[1].charts[0].texts.title, "10 万 1 年还款构成");
+  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
+  EXPECT_EQ(window.reads, 9);
 }
 
 TEST_F(ScheduleGeneration, NoTermMeansNoChart) {
   window.termIndex = -1;
   Generate();
-  EXPECT_TRUE(CallsMatching("Worksheets.Add").empty());
+  EXPECT_EQ(recorder.rendered->sheets.size(), 1u);
   EXPECT_TRUE(log.Mentions("the schedule has no month, so there is no chart"));
   EXPECT_EQ(desktop.opened.size(), 1u);
 }

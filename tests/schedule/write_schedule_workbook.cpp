@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing);
   };
   RecordingLog log;
-  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation automation(desktop, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
   if (years == "30") {
     window.termIndex = 29;

@@ -7,10 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
-#include <compare>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "schedule/generate_schedule.h"
 #include "sheet/utf8.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
-#include "sheet/xlsx/workbook_data.h"
 #include "sheet/xlsx/xlsx_chart_writer.h"
 #include "sheet/xlsx/xlsx_formats.h"
 #include "sheet/xlsx/xlsx_writer.h"
@@ -29,16 +27,15 @@
 namespace {
 
 using sheet::xlsx::FormatKey;
-using sheet::xlsx::WorkbookData;
 
-// The workbook of a press for 30 years, as the schedule hands it to the writer.
-WorkbookData PressedWorkbook() {
+// The workbook of a press for 30 years, as the press hands it to the writer.
+sheet::Workbook PressedWorkbook() {
   FakeSpreadsheetDesktop desktop(true);
   RecordingLog log;
-  WorkbookData pressed;
+  sheet::Workbook pressed;
   sheet::xlsx::InProcessAutomation automation(
-      desktop, {},
-      [&](const WorkbookData& book, const std::filesystem::path&, sheet::ReasonLog&) {
+      desktop,
+      [&](const sheet::Workbook& book, const std::filesystem::path&, sheet::ReasonLog&) {
         pressed = book;
         return true;
       },
@@ -50,22 +47,17 @@ WorkbookData PressedWorkbook() {
   return pressed;
 }
 
-// One call of the library on a sheet, with what it writes; `format` indexes the workbook's
-// formats, none where negative.
-struct Call {
-  enum Kind { kColumn, kRowHeight, kMerge, kNumber, kDate, kText, kBlank } kind = kBlank;
-  lxw_row_t row = 0;
-  lxw_col_t column = 0;
-  lxw_row_t lastRow = 0;
-  lxw_col_t lastColumn = 0;
-  double number = 0;
-  lxw_datetime date{};
-  std::string text;
-  int format = -1;
-};
+lxw_row_t Row(int row) { return static_cast<lxw_row_t>(row - 1); }
+lxw_col_t Column(int column) { return static_cast<lxw_col_t>(column - 1); }
+
+// One call of the library on a sheet, its values bound beforehand; the formats are the workbook's,
+// by their number.
+using Call = std::function<void(lxw_worksheet*, const std::vector<lxw_format*>&)>;
 
 struct SheetCalls {
-  const sheet::xlsx::SheetData* sheet = nullptr;
+  std::string name;
+  const sheet::Sheet* sheet = nullptr;
+  bool active = false;
   std::vector<Call> calls;
 };
 
@@ -75,48 +67,54 @@ struct WorkbookCalls {
   bool constantMemory = true;
   std::vector<FormatKey> formats;
   std::vector<SheetCalls> sheets;
+  std::vector<std::string> names;
   std::string unwritable;  // what of the workbook the calls cannot write, where anything
 };
+
+lxw_format* FormatAt(const std::vector<lxw_format*>& formats, int index) {
+  return index < 0 ? nullptr : formats[static_cast<std::size_t>(index)];
+}
 
 class CallMaker {
  public:
   explicit CallMaker(WorkbookCalls& calls) : calls_(calls) {}
 
-  void Sheet(const sheet::xlsx::SheetData& sheet) {
+  void Sheet(const sheet::Sheet& sheet, const std::string& name, bool active) {
     SheetCalls& out = calls_.sheets.emplace_back();
+    out.name = name;
     out.sheet = &sheet;
+    out.active = active;
+    Page(sheet, out.calls);
     for (const auto& [column, data] : sheet.columns) {
-      Call call;
-      call.kind = Call::kColumn;
-      call.column = static_cast<lxw_col_t>(column - 1);
-      call.number = data.width.value_or(LXW_DEF_COL_WIDTH);
-      call.format = Format({data.numberFormat, false, {}, {}});
-      out.calls.push_back(call);
+      const lxw_col_t c = Column(column);
+      const double width = data.width.value_or(LXW_DEF_COL_WIDTH);
+      const int format = Format({data.numberFormat, false, {}, {}, {}});
+      out.calls.push_back([=](lxw_worksheet* w, const auto& formats) {
+        worksheet_set_column(w, c, c, width, FormatAt(formats, format));
+      });
     }
     // In constant memory a row is written for good once the next starts: what belongs to a row
     // goes before its cells.
     std::map<int, std::vector<Call>> before;
     for (const auto& area : sheet.merges) {
-      Call call;
-      call.kind = Call::kMerge;
-      call.row = static_cast<lxw_row_t>(area.firstRow - 1);
-      call.column = static_cast<lxw_col_t>(area.firstColumn - 1);
-      call.lastRow = static_cast<lxw_row_t>(area.lastRow - 1);
-      call.lastColumn = static_cast<lxw_col_t>(area.lastColumn - 1);
-      const auto* cell = sheet.FindCell(area.firstRow, area.firstColumn);
-      call.format = CellFormat(sheet, area.firstRow, area.firstColumn,
-                               cell ? *cell : sheet::xlsx::CellData{}, {});
-      before[area.firstRow].push_back(call);
+      static const sheet::Cell blank;
+      const auto* cell = sheet.Find(area.firstRow, area.firstColumn);
+      const int format =
+          CellFormat(sheet, area.firstRow, area.firstColumn, cell ? *cell : blank, {});
+      before[area.firstRow].push_back([=](lxw_worksheet* w, const auto& formats) {
+        worksheet_merge_range(w, Row(area.firstRow), Column(area.firstColumn), Row(area.lastRow),
+                              Column(area.lastColumn), "", FormatAt(formats, format));
+      });
     }
     for (const auto& [place, cell] : sheet.cells) {
       const auto font = FontOf(cell);
       // The writer gives a row the height of its largest font, a step of 0.75 points at a time.
       if (font.size.value_or(11) > 11) {
-        Call call;
-        call.kind = Call::kRowHeight;
-        call.row = static_cast<lxw_row_t>(place.first - 1);
-        call.number = std::ceil(*font.size * 1.36 / 0.75) * 0.75;
-        before[place.first].insert(before[place.first].begin(), call);
+        const lxw_row_t r = Row(place.first);
+        const double height = std::ceil(*font.size * 1.36 / 0.75) * 0.75;
+        before[place.first].insert(before[place.first].begin(), [=](lxw_worksheet* w, const auto&) {
+          worksheet_set_row(w, r, height, nullptr);
+        });
       }
     }
     auto pending = before.begin();
@@ -129,6 +127,7 @@ class CallMaker {
     for (; pending != before.end(); ++pending) {
       out.calls.insert(out.calls.end(), pending->second.begin(), pending->second.end());
     }
+    for (const auto& list : sheet.validations) out.calls.push_back(ListCall(list));
   }
 
  private:
@@ -139,16 +138,16 @@ class CallMaker {
     return at->second;
   }
 
-  int CellFormat(const sheet::xlsx::SheetData& sheet, int row, int column,
-                 const sheet::xlsx::CellData& cell, const sheet::xlsx::FontSpec& font) {
-    const bool shortDate =
-        cell.numberFormat.empty() && std::holds_alternative<sheet::Date>(cell.value);
-    return Format({cell.numberFormat, shortDate, sheet.AlignmentAt(row, column), font});
+  int CellFormat(const sheet::Sheet& sheet, int row, int column, const sheet::Cell& cell,
+                 const sheet::Font& font) {
+    const std::string& numberFormat = sheet.NumberFormatAt(row, column);
+    const bool shortDate = numberFormat.empty() && std::holds_alternative<sheet::Date>(cell.value);
+    return Format({numberFormat, shortDate, sheet.AlignmentAt(row, column), font, cell.fill});
   }
 
   // The one font of a text whose runs each cover it whole; the calls write no text of several.
-  sheet::xlsx::FontSpec FontOf(const sheet::xlsx::CellData& cell) {
-    sheet::xlsx::FontSpec font;
+  sheet::Font FontOf(const sheet::Cell& cell) {
+    sheet::Font font = cell.font;
     const auto* text = std::get_if<std::string>(&cell.value);
     if (!text) return font;
     const auto length = static_cast<int>(sheet::CodePointCount(*text));
@@ -162,36 +161,109 @@ class CallMaker {
     return font;
   }
 
-  Call CellCall(const sheet::xlsx::SheetData& sheet, int row, int column,
-                const sheet::xlsx::CellData& cell) {
-    Call call;
-    call.row = static_cast<lxw_row_t>(row - 1);
-    call.column = static_cast<lxw_col_t>(column - 1);
-    const auto font = FontOf(cell);
-    call.format = CellFormat(sheet, row, column, cell, font);
-    if (const auto* number = std::get_if<double>(&cell.value)) {
-      call.kind = Call::kNumber;
-      call.number = *number;
-    } else if (const auto* date = std::get_if<sheet::Date>(&cell.value)) {
-      call.kind = Call::kDate;
-      call.date = {date->year, date->month, date->day, 0, 0, 0};
-    } else if (const auto* text = std::get_if<std::string>(&cell.value)) {
-      call.kind = Call::kText;
-      call.text = *text;
+  Call CellCall(const sheet::Sheet& sheet, int row, int column, const sheet::Cell& cell) {
+    const lxw_row_t r = Row(row);
+    const lxw_col_t c = Column(column);
+    const int format = CellFormat(sheet, row, column, cell, FontOf(cell));
+    const Call value = ValueCall(r, c, format, cell);
+    if (cell.note.empty()) return value;
+    return [value, r, c, note = cell.note](lxw_worksheet* w, const auto& formats) {
+      value(w, formats);
+      worksheet_write_comment(w, r, c, note.c_str());
+    };
+  }
+
+  static Call ListCall(const sheet::ListValidation& list) {
+    return [list](lxw_worksheet* w, const auto&) {
+      std::vector<char*> choices;
+      for (const auto& choice : list.choices) choices.push_back(const_cast<char*>(choice.c_str()));
+      choices.push_back(nullptr);
+      lxw_data_validation validation{};
+      validation.validate = LXW_VALIDATION_TYPE_LIST;
+      validation.value_list = choices.data();
+      const auto& a = list.area;
+      worksheet_data_validation_range(w, Row(a.firstRow), Column(a.firstColumn), Row(a.lastRow),
+                                      Column(a.lastColumn), &validation);
+    };
+  }
+
+  static Call ValueCall(lxw_row_t r, lxw_col_t c, int format, const sheet::Cell& cell) {
+    if (!cell.formula.empty()) {
+      const std::string formula = cell.formula;
+      if (const auto* text = std::get_if<std::string>(&cell.value)) {
+        return [=, result = *text](lxw_worksheet* w, const auto& formats) {
+          worksheet_write_formula_str(w, r, c, formula.c_str(), FormatAt(formats, format),
+                                      result.c_str());
+        };
+      }
+      const double result = sheet::NumericValue(cell.value).value_or(0);
+      return [=](lxw_worksheet* w, const auto& formats) {
+        worksheet_write_formula_num(w, r, c, formula.c_str(), FormatAt(formats, format), result);
+      };
     }
-    return call;
+    if (const auto* number = std::get_if<double>(&cell.value)) {
+      return [=, value = *number](lxw_worksheet* w, const auto& formats) {
+        worksheet_write_number(w, r, c, value, FormatAt(formats, format));
+      };
+    }
+    if (const auto* date = std::get_if<sheet::Date>(&cell.value)) {
+      lxw_datetime when{date->year, date->month, date->day, 0, 0, 0};
+      return [=](lxw_worksheet* w, const auto& formats) mutable {
+        worksheet_write_datetime(w, r, c, &when, FormatAt(formats, format));
+      };
+    }
+    if (const auto* text = std::get_if<std::string>(&cell.value)) {
+      return [=, value = *text](lxw_worksheet* w, const auto& formats) {
+        worksheet_write_string(w, r, c, value.c_str(), FormatAt(formats, format));
+      };
+    }
+    return [=](lxw_worksheet* w, const auto& formats) {
+      worksheet_write_blank(w, r, c, FormatAt(formats, format));
+    };
+  }
+
+  // The page's settings where the sheet has any.
+  static void Page(const sheet::Sheet& sheet, std::vector<Call>& calls) {
+    const sheet::PageSetup& page = sheet.page;
+    if (page == sheet::PageSetup{} && sheet.frozen == sheet::FrozenPanes{}) return;
+    calls.push_back([page, frozen = sheet.frozen](lxw_worksheet* w, const auto&) {
+      if (page.paper != sheet::PaperSize::kDefault) {
+        worksheet_set_paper(w, static_cast<std::uint8_t>(page.paper));
+      }
+      if (page.orientation == sheet::PageOrientation::kPortrait) worksheet_set_portrait(w);
+      if (page.orientation == sheet::PageOrientation::kLandscape) worksheet_set_landscape(w);
+      if (page.fit) {
+        worksheet_fit_to_pages(w, static_cast<std::uint16_t>(page.fit->wide),
+                               static_cast<std::uint16_t>(page.fit->tall));
+      }
+      if (page.centreHorizontally) worksheet_center_horizontally(w);
+      if (page.titleRows)
+        worksheet_repeat_rows(w, Row(page.titleRows->first), Row(page.titleRows->last));
+      if (!page.centreFooter.empty()) worksheet_set_footer(w, ("&C" + page.centreFooter).c_str());
+      if (const auto& a = page.printArea) {
+        worksheet_print_area(w, Row(a->firstRow), Column(a->firstColumn), Row(a->lastRow),
+                             Column(a->lastColumn));
+      }
+      if (frozen.rows > 0 || frozen.columns > 0) {
+        worksheet_freeze_panes(w, static_cast<lxw_row_t>(frozen.rows),
+                               static_cast<lxw_col_t>(frozen.columns));
+      }
+    });
   }
 
   WorkbookCalls& calls_;
   std::map<FormatKey, int> indexes_;
 };
 
-WorkbookCalls CallsOf(const WorkbookData& book) {
+WorkbookCalls CallsOf(const sheet::Workbook& book) {
   WorkbookCalls calls;
   // In constant memory where the writer writes the workbook so.
   calls.constantMemory = sheet::xlsx::FitsConstantMemory(book);
+  calls.names = sheet::TabNames(book);
   CallMaker maker(calls);
-  for (const auto& sheet : book.sheets) maker.Sheet(sheet);
+  for (std::size_t i = 0; i < book.sheets.size(); ++i) {
+    maker.Sheet(book.sheets[i], calls.names[i], i == book.active);
+  }
   return calls;
 }
 
@@ -202,37 +274,10 @@ void Write(const WorkbookCalls& calls, const std::string& file, sheet::ReasonLog
   std::vector<lxw_format*> formats;
   for (const auto& key : calls.formats) formats.push_back(sheet::xlsx::MakeFormat(workbook, key));
   for (const auto& sheet : calls.sheets) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.sheet->name.c_str());
-    for (const auto& call : sheet.calls) {
-      lxw_format* format = call.format < 0 ? nullptr : formats[call.format];
-      switch (call.kind) {
-        case Call::kColumn:
-          worksheet_set_column(worksheet, call.column, call.column, call.number, format);
-          break;
-        case Call::kRowHeight:
-          worksheet_set_row(worksheet, call.row, call.number, nullptr);
-          break;
-        case Call::kMerge:
-          worksheet_merge_range(worksheet, call.row, call.column, call.lastRow, call.lastColumn, "",
-                                format);
-          break;
-        case Call::kNumber:
-          worksheet_write_number(worksheet, call.row, call.column, call.number, format);
-          break;
-        case Call::kDate:
-          worksheet_write_datetime(worksheet, call.row, call.column,
-                                   const_cast<lxw_datetime*>(&call.date), format);
-          break;
-        case Call::kText:
-          worksheet_write_string(worksheet, call.row, call.column, call.text.c_str(), format);
-          break;
-        case Call::kBlank:
-          worksheet_write_blank(worksheet, call.row, call.column, format);
-          break;
-      }
-    }
-    if (sheet.sheet->active) worksheet_activate(worksheet);
-    sheet::xlsx::WriteCharts(workbook, worksheet, *sheet.sheet, log);
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+    for (const auto& call : sheet.calls) call(worksheet, formats);
+    if (sheet.active) worksheet_activate(worksheet);
+    sheet::xlsx::WriteCharts(workbook, worksheet, *sheet.sheet, sheet.name, calls.names, log);
   }
   workbook_close(workbook);
 }
@@ -245,7 +290,7 @@ std::string HandedOverFile(FakeSpreadsheetDesktop& desktop) {
 }
 
 void XlsxFloor(benchmark::State& state) {
-  const WorkbookData book = PressedWorkbook();
+  const sheet::Workbook book = PressedWorkbook();
   const WorkbookCalls calls = CallsOf(book);
   if (!calls.unwritable.empty()) return state.SkipWithError(calls.unwritable.c_str());
   FakeSpreadsheetDesktop desktop(true);
@@ -256,7 +301,7 @@ void XlsxFloor(benchmark::State& state) {
 BENCHMARK(XlsxFloor)->Unit(benchmark::kMillisecond);
 
 void WriteXlsxOfAPress(benchmark::State& state) {
-  const WorkbookData book = PressedWorkbook();
+  const sheet::Workbook book = PressedWorkbook();
   FakeSpreadsheetDesktop desktop(true);
   const auto file = *desktop.MakePrivateFolder() / "RepaymentSchedule.xlsx";
   RecordingLog log;

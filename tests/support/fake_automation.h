@@ -5,8 +5,8 @@
 
 #include "sheet/spreadsheet.h"
 
-// A spreadsheet application that is there or not; every operation on it succeeds and keeps
-// nothing.
+// A spreadsheet application that is there or not; one that is there starts, gives no workbook
+// and quits when told.
 class FakeAutomation final : public sheet::XlAutomation {
  public:
   explicit FakeAutomation(bool installed) : installed_(installed) {}
@@ -29,9 +29,8 @@ class FakeAutomation final : public sheet::XlAutomation {
  private:
   class Application final : public sheet::XlApplication {
    public:
-    bool SetVisible(bool) override { return true; }
-    std::unique_ptr<sheet::XlWorkbooks> Workbooks() override { return nullptr; }
-    bool Works() override { return true; }
+    bool Render(const sheet::Workbook&) override { return false; }
+    bool Show() override { return false; }
     bool Quit() override { return true; }
   };
 

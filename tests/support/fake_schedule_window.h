@@ -10,15 +10,17 @@
 // with a record of what the schedule did to the window.
 class FakeScheduleWindow final : public schedule::ScheduleWindow {
  public:
-  std::string AmountText() override { return amount; }
-  std::string RateText() override { return rate; }
-  std::string PaymentText() override { return payment; }
-  std::string TotalText() override { return total; }
-  std::string InterestText() override { return interest; }
-  int TermIndex() override { return termIndex; }
-  std::string TermEntryText() override { return std::to_string(termIndex + 1) + "年"; }
-  std::string MakerWebAddress() override { return "https://www.varnelo.example/"; }
-  sheet::Date Today() override { return today; }
+  std::string AmountText() override { return Read(amount); }
+  std::string RateText() override { return Read(rate); }
+  std::string PaymentText() override { return Read(payment); }
+  std::string TotalText() override { return Read(total); }
+  std::string InterestText() override { return Read(interest); }
+  int TermIndex() override { return Read(termIndex); }
+  std::string TermEntryText() override { return Read(std::to_string(termIndex + 1) + "年"); }
+  std::string MakerWebAddress() override {
+    return Read(std::string("https://www.varnelo.example/"));
+  }
+  sheet::Date Today() override { return Read(today); }
   void ShowTitleLine(const std::string& text) override {
     titleLines.push_back(text);
     if (onEvent) onEvent("title: " + text);
@@ -42,4 +44,15 @@ class FakeScheduleWindow final : public schedule::ScheduleWindow {
   std::vector<std::string> titleLines;
   int webPagesOpened = 0;
   std::function<void(const std::string&)> onEvent;
+  // Each field read, counted; `onRead` runs once the field's value is taken.
+  int reads = 0;
+  std::function<void()> onRead;
+
+ private:
+  template <typename Value>
+  Value Read(Value value) {
+    ++reads;
+    if (onRead) onRead();
+    return value;
+  }
 };

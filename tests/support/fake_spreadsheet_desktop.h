@@ -39,6 +39,7 @@ class FakeSpreadsheetDesktop final : public sheet::xlsx::SpreadsheetDesktop {
   }
   bool Open(const sheet::xlsx::SpreadsheetProgram& program,
             const std::filesystem::path& file) override {
+    if (!canOpen) return false;
     opened.push_back({program, file});
     if (onOpen) onOpen(file);
     return true;
@@ -53,6 +54,7 @@ class FakeSpreadsheetDesktop final : public sheet::xlsx::SpreadsheetDesktop {
   int findCalls = 0;
   int folders = 0;
   bool canMakeFolders = true;
+  bool canOpen = true;
   // Handed out as it is instead of a new folder, where set.
   std::optional<std::filesystem::path> givenFolder;
 

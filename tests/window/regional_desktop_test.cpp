@@ -40,8 +40,7 @@ void RegionalDesktopTest::openingFiguresAndTheWorkbook() {
   FakeDesktopServices desktop;
   FakeSpreadsheetDesktop spreadsheetApplication(true);
   window::ProgramLog log;
-  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, conventions,
-                                               sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, sheet::xlsx::WriteXlsx, log);
   window::CalculatorWindow form(desktop, spreadsheet, conventions, log);
   const Controls c(form);
   form.Load();

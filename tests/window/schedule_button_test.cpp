@@ -124,8 +124,7 @@ void ScheduleButtonTest::pressingTheButtonHandsOverTheSchedule() {
   FakeDesktopServices desktop;
   FakeSpreadsheetDesktop spreadsheetApplication(true);
   window::ProgramLog log;
-  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, {}, sheet::xlsx::WriteXlsx,
-                                               log);
+  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, sheet::xlsx::WriteXlsx, log);
   window::CalculatorWindow form(desktop, spreadsheet, {}, log);
   const Controls c(form);
   qsizetype webPagesBeforeHandOver = -1;
@@ -167,15 +166,20 @@ void ScheduleButtonTest::aFailedStepOfAWorkbookHandedOverPassesWithoutAWord() {
   FakeDesktopServices desktop;
   FakeSpreadsheetDesktop spreadsheetApplication(true);
   window::ProgramLog log;
-  sheet::xlsx::InProcessAutomation inner(spreadsheetApplication, {}, sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation inner(spreadsheetApplication, sheet::xlsx::WriteXlsx, log);
   RecordingAutomation spreadsheet(inner);
-  spreadsheet.fails = [](const std::string& call) { return call == "Range(A2:B2)"; };
   window::CalculatorWindow form(desktop, spreadsheet, {}, log);
   const Controls c(form);
   form.Load();
+  // 10 万 behind so many zeros that the title repeating them is more than a cell holds.
+  c.amount->setText(QString(32760, '0') + "10");
+  QVERIFY(c.scheduleButton->isEnabled());
   QTest::mouseClick(c.scheduleButton, Qt::LeftButton);
 
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
+  QVERIFY(spreadsheet.rendered);
+  QVERIFY(!spreadsheet.rendered->sheets.front().Find(1, 1));
+  QVERIFY(spreadsheet.rendered->sheets.front().Find(2, 4));
   QVERIFY(desktop.notices.isEmpty());
   QVERIFY(!QApplication::overrideCursor());
 }
@@ -193,8 +197,7 @@ void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLo
   std::ofstream(notAFolder.toStdString()) << "x";
   spreadsheetApplication.givenFolder = notAFolder.toStdString();
   window::ProgramLog log;
-  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, {}, sheet::xlsx::WriteXlsx,
-                                               log);
+  sheet::xlsx::InProcessAutomation spreadsheet(spreadsheetApplication, sheet::xlsx::WriteXlsx, log);
   window::CalculatorWindow form(desktop, spreadsheet, {}, log);
   const Controls c(form);
   form.Load();
@@ -220,8 +223,7 @@ void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwar
   FakeSpreadsheetDesktop spreadsheetApplication(true);
   window::ProgramLog log;
   sheet::xlsx::InProcessAutomation inner(
-      spreadsheetApplication, {},
-      [](const sheet::xlsx::WorkbookData&, const auto&, auto&) { return true; }, log);
+      spreadsheetApplication, [](const sheet::Workbook&, const auto&, auto&) { return true; }, log);
   RecordingAutomation spreadsheet(inner);
   window::CalculatorWindow form(desktop, spreadsheet, {}, log);
   const Controls c(form);

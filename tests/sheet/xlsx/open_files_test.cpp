@@ -44,7 +44,7 @@ class FewOpenFiles {
 #endif
 };
 
-struct Workbook {
+struct WorkbookCase {
   const char* name;
   CellArea merge;
   bool secondSheetHasCells;
@@ -53,17 +53,15 @@ struct Workbook {
 // A sheet of figures and a second one, without cells as the schedule's chart stands on a sheet of
 // its own, or with them; with merges in one row or across rows. The writer uses libxlsxwriter's
 // constant memory mode only for one-row merges and sheets that all have cells.
-class OpenFiles : public testing::TestWithParam<Workbook> {};
+class OpenFiles : public testing::TestWithParam<WorkbookCase> {};
 
 TEST_P(OpenFiles, NoneStaysOpenFromOneWorkbookToTheNext) {
-  WorkbookData book;
-  SheetData& figures = book.sheets.emplace_back();
-  figures.name = "Sheet1";
-  for (int row = 1; row <= 3; ++row) figures.Cell(row, 1).value = row * 1.5;
+  Workbook book;
+  Sheet& figures = book.sheets.emplace_back();
+  for (int row = 1; row <= 3; ++row) figures.At(row, 1).value = row * 1.5;
   figures.merges.push_back(GetParam().merge);
-  SheetData& second = book.sheets.emplace_back();
-  second.name = "Sheet2";
-  if (GetParam().secondSheetHasCells) second.Cell(1, 1).value = 2.5;
+  Sheet& second = book.sheets.emplace_back();
+  if (GetParam().secondSheetHasCells) second.At(1, 1).value = 2.5;
   const auto file = std::filesystem::temp_directory_path() /
                     (std::string("open-files-") + GetParam().name + ".xlsx");
 
@@ -78,10 +76,10 @@ TEST_P(OpenFiles, NoneStaysOpenFromOneWorkbookToTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(
     Workbooks, OpenFiles,
-    testing::Values(Workbook{"OneRowMergeAndASheetWithoutCells", {1, 2, 1, 3}, false},
-                    Workbook{"TwoRowMergeAndASheetWithoutCells", {1, 2, 2, 3}, false},
-                    Workbook{"OneRowMergeAndCellsOnEverySheet", {1, 2, 1, 3}, true}),
-    [](const testing::TestParamInfo<Workbook>& workbook) { return workbook.param.name; });
+    testing::Values(WorkbookCase{"OneRowMergeAndASheetWithoutCells", {1, 2, 1, 3}, false},
+                    WorkbookCase{"TwoRowMergeAndASheetWithoutCells", {1, 2, 2, 3}, false},
+                    WorkbookCase{"OneRowMergeAndCellsOnEverySheet", {1, 2, 1, 3}, true}),
+    [](const testing::TestParamInfo<WorkbookCase>& workbook) { return workbook.param.name; });
 
 }  // namespace
 }  // namespace sheet::xlsx

@@ -17,6 +17,7 @@ class SampleWorkbook(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.sheet = openpyxl.load_workbook(cls.path).worksheets[0]
+        cls.values = openpyxl.load_workbook(cls.path, data_only=True).worksheets[0]
 
     def test_package_is_a_whole_workbook(self):
         with zipfile.ZipFile(self.path) as book:
@@ -82,6 +83,39 @@ class SampleWorkbook(unittest.TestCase):
         self.assertIn("<i/>", run_font)
         plain_font = strings[strings.rindex("<r>", 0, plain_run):plain_run]
         self.assertNotIn("<b/>", plain_font)
+
+    def test_formulas_keep_the_results_the_program_computed(self):
+        self.assertEqual(self.sheet["B12"].value, "=B10*2")
+        self.assertEqual(self.values["B12"].value, 24)
+        self.assertEqual(self.sheet["C12"].value, '=IF(B10>0,"","输入有误")')
+        self.assertIn(self.values["C12"].value, ("", None))
+
+    def test_an_input_cell_is_set_apart(self):
+        cell = self.sheet["B10"]
+        self.assertEqual(cell.fill.fill_type, "solid")
+        self.assertEqual(cell.fill.fgColor.rgb[-6:], "FFF2CC")
+        self.assertTrue(cell.font.bold)
+        self.assertEqual(cell.comment.text.strip(), "提前还款在第几期之后")
+
+    def test_a_list_of_choices(self):
+        lists = self.sheet.data_validations.dataValidation
+        self.assertEqual(len(lists), 1)
+        self.assertEqual(lists[0].type, "list")
+        self.assertEqual(str(lists[0].sqref), "B11")
+        self.assertEqual(lists[0].formula1, '"缩短年限,减少月供"')
+
+    def test_page_set_up_and_frozen_panes(self):
+        s = self.sheet
+        self.assertEqual(s.freeze_panes, "A6")
+        self.assertEqual(s.print_title_rows, "$1:$5")
+        self.assertIn("$A$1:$H$12", str(s.print_area))
+        self.assertEqual(int(s.page_setup.paperSize), 9)
+        self.assertEqual(s.page_setup.orientation, "portrait")
+        self.assertIn(s.page_setup.fitToWidth, (None, 1))  # 1 is what the file leaves out
+        self.assertEqual(s.page_setup.fitToHeight, 0)
+        self.assertTrue(s.sheet_properties.pageSetUpPr.fitToPage)
+        self.assertTrue(s.print_options.horizontalCentered)
+        self.assertEqual(s.oddFooter.center.text, "第 &P 页，共 &N 页")
 
 
 if __name__ == "__main__":

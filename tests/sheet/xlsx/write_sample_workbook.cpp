@@ -1,12 +1,83 @@
-// Writes a small schedule-like workbook through the spreadsheet layer to the path given, for
-// readers we did not write to check.
+// Writes a small schedule-like workbook, with every property of a cell and a page that a workbook
+// can have, to the path given through the in-process route, for readers we did not write to check.
 #include <filesystem>
 #include <iostream>
 
+#include "sheet/typed_value.h"
+#include "sheet/workbook_checks.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/xlsx_writer.h"
 #include "support/fake_spreadsheet_desktop.h"
 #include "support/recording_log.h"
+
+namespace {
+
+// As a person typing the text into the cell would store it.
+void Type(sheet::Sheet& sheet, int row, int column, const std::string& text) {
+  const auto typed = sheet::ReadTyped(text, {});
+  auto& cell = sheet.At(row, column);
+  cell.value = typed.value;
+  if (typed.isCurrency && sheet.NumberFormatAt(row, column).empty()) {
+    cell.numberFormat = sheet::kTypedCurrencyFormat;
+  }
+}
+
+sheet::Workbook Sample() {
+  sheet::Workbook book;
+  sheet::Sheet& sheet = book.sheets.emplace_back();
+  sheet::Alignment oneLine;
+  oneLine.wrapText = false;
+  oneLine.orientation = 0;
+  oneLine.addIndent = false;
+  oneLine.shrinkToFit = true;
+  for (const sheet::CellArea area : {sheet::CellArea{1, 1, 1, 9}, sheet::CellArea{2, 1, 2, 2}}) {
+    sheet.alignments.push_back({area, oneLine});
+    sheet.merges.push_back(area);
+  }
+  const double widths[] = {4, 10, 13};
+  for (int column = 1; column <= 3; ++column) sheet.columns[column].width = widths[column - 1];
+  for (const int column : {3, 4, 8})
+    sheet.columns[column].numberFormat = "￥#,##0.00_);[Red](￥#,##0.00)";
+
+  Type(sheet, 1, 1, "                 10 万 1 年还款表   Varnelo软件提供");
+  Type(sheet, 2, 1, "月利率: 0.3675");
+  Type(sheet, 2, 4, "￥8,533.73");
+  Type(sheet, 2, 8, "-￥5.00");
+  Type(sheet, 2, 10, "￥7.50");
+  Type(sheet, 5, 1, "期数");
+  sheet.At(6, 2).value = sheet::Date{2026, 2, 28};
+  sheet.At(6, 3).value = 100000.0;
+  Type(sheet, 7, 4, "￥1,032.05");
+  Type(sheet, 8, 1, "加粗部分和常规部分");
+  sheet.At(1, 1).fontRuns.push_back({1, 60, {"宋体", true, false, 20}});
+  sheet.At(8, 1).fontRuns.push_back({1, 4, {std::nullopt, true, true, std::nullopt}});
+
+  // What a sheet the user fills in and prints has besides.
+  sheet::Cell& input = sheet.At(10, 2);
+  input.value = 12.0;
+  input.fill = 0xFFF2CC;
+  input.note = "提前还款在第几期之后";
+  input.font.bold = true;
+  sheet.At(11, 2).value = std::string("缩短年限");
+  sheet.validations.push_back({{11, 2, 11, 2}, {"缩短年限", "减少月供"}});
+  sheet::Cell& formula = sheet.At(12, 2);
+  formula.formula = "=B10*2";
+  formula.value = 24.0;
+  sheet::Cell& message = sheet.At(12, 3);
+  message.formula = "=IF(B10>0,\"\",\"输入有误\")";
+  message.value = std::string();
+  sheet.page.paper = sheet::PaperSize::kA4;
+  sheet.page.orientation = sheet::PageOrientation::kPortrait;
+  sheet.page.fit = sheet::FitToPages{1, 0};
+  sheet.page.titleRows = sheet::RowSpan{1, 5};
+  sheet.page.centreFooter = "第 &P 页，共 &N 页";
+  sheet.page.centreHorizontally = true;
+  sheet.page.printArea = sheet::CellArea{1, 1, 12, 8};
+  sheet.frozen = {5, 0};
+  return book;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -20,42 +91,10 @@ int main(int argc, char* argv[]) {
     std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing);
   };
   RecordingLog log;
-  sheet::xlsx::InProcessAutomation automation(desktop, {}, sheet::xlsx::WriteXlsx, log);
+  sheet::xlsx::InProcessAutomation automation(desktop, sheet::xlsx::WriteXlsx, log);
+  const auto book = sheet::FitForApplications(Sample(), log);
   auto application = automation.CreateApplication();
-  auto sheet = application->Workbooks()->Add()->Worksheets(1);
-
-  bool ok = true;
-  for (const char* address : {"A1:I1", "A2:B2"}) {
-    auto range = sheet->Range(address);
-    ok = range->SetWrapText(false) && range->SetOrientation(0) && range->SetAddIndent(false) &&
-         range->SetShrinkToFit(true) && range->SetMergeCells(true) && ok;
-  }
-  ok = sheet->SetCells(1, 1, std::string("                 10 万 1 年还款表   Varnelo软件提供")) &&
-       ok;
-  ok = sheet->SetCells(2, 1, std::string("月利率: 0.3675")) && ok;
-  ok = sheet->SetCells(2, 4, std::string("￥8,533.73")) && ok;
-  ok = sheet->SetCells(2, 8, std::string("-￥5.00")) && ok;
-  ok = sheet->SetCells(2, 10, std::string("￥7.50")) && ok;
-  ok = sheet->SetCells(5, 1, std::string("期数")) && ok;
-  ok = sheet->SetCells(6, 2, sheet::Date{2026, 2, 28}) && ok;
-  ok = sheet->SetCells(6, 3, 100000.0) && ok;
-  ok = sheet->SetCells(8, 1, std::string("加粗部分和常规部分")) && ok;
-
-  const std::pair<const char*, std::int16_t> widths[] = {{"A:A", 4}, {"B:B", 10}, {"C:C", 13}};
-  for (const auto& [columns, width] : widths)
-    ok = sheet->Columns(columns)->SetColumnWidth(width) && ok;
-  for (const char* columns : {"C:C", "D:D", "H:H"}) {
-    ok = sheet->Columns(columns)->SetNumberFormatLocal("￥#,##0.00_);[红色](￥#,##0.00)") && ok;
-  }
-  ok = sheet->SetCells(7, 4, std::string("￥1,032.05")) && ok;
-
-  auto title = sheet->Range("A1:K1")->Characters(1, 60)->Font();
-  ok = title->SetName("宋体") && title->SetFontStyle("加粗") && title->SetSize(20) && ok;
-  auto part = sheet->Range("A8")->Characters(1, 4)->Font();
-  ok = part->SetFontStyle("加粗 倾斜") && ok;
-
-  ok = application->SetVisible(true) && ok;
-  if (!ok) std::cerr << "a step of the sample failed\n";
+  const bool ok = application && application->Render(book) && application->Show();
   for (const auto& reason : log.reasons) std::cerr << reason << "\n";
-  return ok ? 0 : 1;
+  return ok && log.reasons.empty() ? 0 : 1;
 }

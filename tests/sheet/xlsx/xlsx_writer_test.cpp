@@ -24,16 +24,15 @@ void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 class RowOrder : public WrittenPackage<MergeCase> {};
 
 TEST_P(RowOrder, EveryCellAndMergeReachesTheFile) {
-  WorkbookData book;
-  SheetData& sheet = book.sheets.emplace_back();
-  sheet.name = "Sheet1";
+  Workbook book;
+  Sheet& sheet = book.sheets.emplace_back();
   sheet.merges.push_back(GetParam().merge);
   sheet.merges.push_back({1, 1, 1, 3});
   for (int row = 1; row <= 5; ++row) {
-    sheet.Cell(row, 1).value = std::string("row ") + std::to_string(row);
-    sheet.Cell(row, 5).value = row * 1.5;
+    sheet.At(row, 1).value = std::string("row ") + std::to_string(row);
+    sheet.At(row, 5).value = row * 1.5;
   }
-  sheet.Cell(1, 1).fontRuns.push_back({1, 5, {std::nullopt, true, std::nullopt, 20.0}});
+  sheet.At(1, 1).fontRuns.push_back({1, 5, {std::nullopt, true, std::nullopt, 20.0}});
   RecordingLog log;
   ASSERT_TRUE(WriteXlsx(book, file, log)) << testing::PrintToString(log.reasons);
 
@@ -56,6 +55,29 @@ INSTANTIATE_TEST_SUITE_P(Merges, RowOrder,
                          [](const testing::TestParamInfo<MergeCase>& row) {
                            return std::string(row.param.name);
                          });
+
+// libxlsxwriter measures a text of several fonts with its markup: one that fits a cell but not so
+// keeps its words in the cell's font, and a text it refuses altogether leaves its cell out; the
+// rest of the file is written either way.
+class RefusedTexts : public WrittenPackage<int> {};
+
+TEST_F(RefusedTexts, CostTheirFontsOrTheirCellButNotTheFile) {
+  Workbook book;
+  Sheet& sheet = book.sheets.emplace_back();
+  const std::string title = std::string(32740, ' ') + "还款表";
+  sheet.At(1, 1).value = title;
+  sheet.At(1, 1).fontRuns.push_back({1, 60, {"宋体", true, false, 20.0}});
+  sheet.At(2, 1).value = std::string(32768, 'x');
+  sheet.At(3, 1).value = 8533.73;
+  RecordingLog log;
+  ASSERT_TRUE(WriteXlsx(book, file, log)) << testing::PrintToString(log.reasons);
+  const std::string xml = ReadPart(file, "xl/worksheets/sheet1.xml");
+  EXPECT_NE(xml.find("还款表</t>"), std::string::npos);
+  EXPECT_EQ(xml.find("<c r=\"A2\""), std::string::npos);
+  EXPECT_NE(xml.find("<v>8533.73</v>"), std::string::npos);
+  EXPECT_TRUE(log.Mentions("Writing the fonts of parts of cell A1 of sheet Sheet1"));
+  EXPECT_TRUE(log.Mentions("Writing cell A2 of sheet Sheet1"));
+}
 
 }  // namespace
 }  // namespace sheet::xlsx

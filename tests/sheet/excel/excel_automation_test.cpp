@@ -79,8 +79,7 @@ TEST_P(AnExcelThatCannotWork, SaysWhyAndIsQuitUnseenWithoutAQuestion) {
   const Rendering rendering = RenderThroughExcel(TableAndChart(12));
   EXPECT_EQ(rendering.rendered, GetParam().rendered);
   EXPECT_FALSE(rendering.shown);
-  EXPECT_TRUE(log.Mentions("Excel: " + std::string(SheetErrorText(GetParam().why))))
-      << testing::PrintToString(log.reasons);
+  EXPECT_TRUE(log.WasRefused("Excel", GetParam().why)) << testing::PrintToString(log.reasons);
   const FakeExcelRecord record = fake.Record();
   EXPECT_EQ(std::count(record.visibility.begin(), record.visibility.end(), true), 0);
   EXPECT_TRUE(record.quit);

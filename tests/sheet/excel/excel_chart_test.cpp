@@ -109,9 +109,8 @@ TEST_P(FailedChartSteps, ArePassedOverAndTheTableStandsWhole) {
   if (!GetParam().activated) expected.sheets.front().frozen = {};
   ExpectSameSheet(*record.SheetAt(0), expected.sheets.front(), TabNames(expected).front(),
                   "the table");
-  EXPECT_EQ(record.workbook.active, GetParam().activated
-                                        ? record.workbook.order.at(expected.active)
-                                        : record.workbook.order.back());
+  EXPECT_EQ(record.workbook.active, GetParam().activated ? record.workbook.order.at(expected.active)
+                                                         : record.workbook.order.back());
   EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
   EXPECT_EQ(window.titleLines.back(), "10 万 30 年还款表");
   EXPECT_TRUE(log.Mentions("Excel: " + std::string(GetParam().member) + " failed"))

@@ -51,7 +51,8 @@ TEST_P(InEveryLanguage, DatesShowInTheShortDateForm) {
   UseTerm(30);
   FakeExcel excel(L"Excel.Application", GetParam());
   RunThroughExcel();
-  const auto& cells = excel.Record().SheetAt(0)->cells;
+  const FakeExcelRecord record = excel.Record();
+  const auto& cells = record.SheetAt(0)->cells;
   for (int row = 6; row <= 366; ++row) {
     const auto at = cells.find({row, 2});
     ASSERT_NE(at, cells.end()) << row;

@@ -59,9 +59,9 @@ TEST_P(PressCalls, AreAsManyForOneYearAsForThirty) {
     const FakeExcelRecord record = excel.Record();
     calls[i] = made - record.refusedAsBusy;
     std::cout << "calls into Excel for " << years[i] << (years[i] == 1 ? " year: " : " years: ")
-              << calls[i] << " (the creation, " << record.invoked.size() - record.refusedAsBusy
-              << " member calls and " << record.nameLookUps << " name look-ups), and "
-              << record.refusedAsBusy << " tried again\n";
+              << calls[i] << " (the creation, " << record.invoked.size() << " member calls and "
+              << record.nameLookUps << " name look-ups), and " << record.refusedAsBusy
+              << " tried again\n";
   }
   EXPECT_EQ(calls[0], calls[1]);
 }

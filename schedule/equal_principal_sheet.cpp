@@ -10,6 +10,7 @@
 #include "schedule/cell_writer.h"
 #include "schedule/repayment_table_sheet.h"
 #include "schedule/table_layout.h"
+#include "schedule/table_page.h"
 #include "sheet/sheet_limits.h"
 
 namespace schedule {
@@ -122,8 +123,10 @@ std::optional<sheet::Sheet> BuildEqualPrincipalTable(const ScheduleInputs& input
       cells.Number(row, kColumnC + static_cast<int>(i), figures[i]);
     }
   }
-  WriteClosingLines(cells, kEqualPrincipalHeadingRow + 1 + months, inputs.makerWebAddress);
+  const int closingRow = kEqualPrincipalHeadingRow + 1 + months;
+  WriteClosingLines(cells, closingRow, inputs.makerWebAddress);
   SetTitleFont(sheet);
+  SetViewAndPrint(sheet, kEqualPrincipalHeadingRow, closingRow + 1);
   return sheet;
 }
 

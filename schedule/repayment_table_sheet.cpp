@@ -7,6 +7,7 @@
 #include "calc/title_line.h"
 #include "schedule/cell_writer.h"
 #include "schedule/table_layout.h"
+#include "schedule/table_page.h"
 
 namespace schedule {
 
@@ -82,8 +83,10 @@ sheet::Sheet BuildRepaymentTable(const ScheduleInputs& inputs,
   WriteStartingRow(cells, inputs, amount);
   const int months = MonthsOf(inputs);
   WriteMonthlyRows(cells, inputs, months, cells.FieldNumber(inputs.rateText, "rate field"));
-  WriteClosingLines(cells, kTableStartingRow + 1 + months, inputs.makerWebAddress);
+  const int closingRow = kTableStartingRow + 1 + months;
+  WriteClosingLines(cells, closingRow, inputs.makerWebAddress);
   SetTitleFont(sheet);
+  SetViewAndPrint(sheet, kTableHeadingRow, closingRow + 1);
   return sheet;
 }
 

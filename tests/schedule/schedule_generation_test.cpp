@@ -373,5 +373,29 @@ TEST_F(ScheduleGeneration, AnEqualPrincipalSheetThatCannotBeMadeLeavesTheRestWho
   EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
+TEST_F(ScheduleGeneration, TablesKeepTheirHeadingsInViewAndPrintOnWholePages) {
+  window.termIndex = 29;
+  window.payment = "501.35";
+  Generate();
+  const auto& sheets = recorder.rendered->sheets;
+  ASSERT_EQ(sheets.size(), 3u);
+  for (const auto& [table, headings] : {std::pair{0, 5}, std::pair{2, 6}}) {
+    SCOPED_TRACE(table);
+    const sheet::Sheet& sheet = sheets[static_cast<std::size_t>(table)];
+    EXPECT_EQ(sheet.frozen, (sheet::FrozenPanes{headings, 0}));
+    sheet::PageSetup page;
+    page.paper = sheet::PaperSize::kA4;
+    page.orientation = sheet::PageOrientation::kPortrait;
+    page.fit = sheet::FitToPages{1, 0};
+    page.titleRows = sheet::RowSpan{1, headings};
+    page.centreFooter = "第 &P 页，共 &N 页";
+    page.centreHorizontally = true;
+    page.printArea = sheet::CellArea{1, 1, 368, 8};  // A1:H368, down to the closing lines
+    EXPECT_EQ(sheet.page, page);
+  }
+  EXPECT_EQ(sheets[1].page, sheet::PageSetup{});
+  EXPECT_EQ(sheets[1].frozen, sheet::FrozenPanes{});
+}
+
 }  // namespace
 }  // namespace schedule

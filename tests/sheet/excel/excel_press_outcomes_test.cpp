@@ -210,6 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         Behaviour{"LaterBlockRefusedForGood",
                   [](FakeExcel& fake) { fake.RefuseCellsOfRows(10, 10); }, Outcome::kFileInstead},
+        // The 等额本金 sheet, made third, is as much of the schedule as Sheet1: no hole in it is
+        // shown as whole either.
+        Behaviour{"EqualPrincipalBlockRefusedForGood",
+                  [](FakeExcel& fake) { fake.RefuseCellsOfRows(10, 10, 3); },
+                  Outcome::kFileInstead},
         Behaviour{"DisplayAlertsRefusedAndALaterFailure",
                   [](FakeExcel& fake) {
                     fake.Fail("DisplayAlerts");

@@ -100,6 +100,48 @@ TEST_F(PressFails, FailingMembersArePassedOverAndTheRestGoesOn) {
   EXPECT_EQ(record.liveObjects, 0);
 }
 
+// How the tables print is not what they hold: a page set-up or panes that Excel refuses leave
+// the schedule whole and shown, the reason in the log.
+TEST_F(PressFails, ARefusedPageSetUpLeavesTheScheduleWholeAndShown) {
+  UseTerm(30);
+  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
+  excel.Fail("PrintTitleRows,CenterFooter,Windows");
+  RunThroughExcel();
+  Workbook expected = ExpectedWorkbook();
+  for (auto& sheet : expected.sheets) {
+    sheet.page.titleRows.reset();
+    sheet.page.centreFooter.clear();
+    sheet.frozen = {};
+  }
+  const FakeExcelRecord record = excel.Record();
+  ExpectSameSheets(record, expected);
+  for (const char* member : {"PrintTitleRows", "CenterFooter", "Windows"}) {
+    EXPECT_TRUE(log.Mentions("Excel: " + std::string(member) + " failed with 0x800A03EC"))
+        << member << testing::PrintToString(log.reasons);
+  }
+  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
+  EXPECT_EQ(record.liveObjects, 0);
+}
+
+// Both tables' page set-ups go while Excel asks no printer, which it does again once they are in.
+TEST_F(ExcelPressTest, ThePageSetUpsOfBothTablesGoTogether) {
+  UseTerm(30);
+  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
+  RunThroughExcel();
+  const FakeExcelRecord record = excel.Record();
+  const auto& calls = record.invoked;
+  const auto off = std::find(calls.begin(), calls.end(), "PrintCommunication");
+  const auto on =
+      std::find(off == calls.end() ? off : std::next(off), calls.end(), "PrintCommunication");
+  ASSERT_NE(on, calls.end());
+  EXPECT_EQ(std::count(off, on, "PageSetup"), 2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "PageSetup"), 2);
+  ASSERT_NE(record.SheetAt(2), nullptr);
+  EXPECT_EQ(record.SheetAt(0)->panes, (FakeExcelPanes{5, 0, true}));
+  EXPECT_EQ(record.SheetAt(2)->panes, (FakeExcelPanes{6, 0, true}));
+  EXPECT_EQ(record.SheetAt(2)->page.at("CenterFooter"), "第 &P 页，共 &N 页");
+}
+
 // An Excel that takes no values at all costs a few tries, not one for each cell, and is quit
 // unseen.
 TEST_F(PressFails, RefusedValuesCostAFewTriesAndExcelIsQuitUnseen) {

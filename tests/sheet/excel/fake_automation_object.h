@@ -39,6 +39,7 @@ struct FakeExcelState {
   long refuseBlocks = 0;      // how many such blocks are still to be refused
   long refuseCellsFrom = 0;   // values put into cells of these rows are refused for good;
   long refuseCellsTo = 0;     // 0 and 0 for none
+  long refuseCellsSheet = 0;  // on the sheet of this number, 0 for every sheet
   bool dialogUp = false;      // until the test answers it, as a person would
   DWORD dialogShown = 0;      // when, in ticks
   // The call that the message filter turned away last, which Wine's COM hands over all the same.

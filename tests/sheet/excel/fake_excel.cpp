@@ -249,9 +249,10 @@ void FakeExcel::RefuseAsBusyFor(long after, long milliseconds, FakeBusy how) {
   Set(L"BusyMilliseconds", LongValue(milliseconds));
 }
 
-void FakeExcel::RefuseCellsOfRows(long first, long last) {
+void FakeExcel::RefuseCellsOfRows(long first, long last, long sheet) {
   Set(L"RefuseCellsFrom", LongValue(first));
   Set(L"RefuseCellsTo", LongValue(last));
+  Set(L"RefuseCellsSheet", LongValue(sheet));
 }
 
 void FakeExcel::RefuseBlocksOver(long rows, long times) {

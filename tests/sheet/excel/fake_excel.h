@@ -71,8 +71,9 @@ class FakeExcel {
   // Refuses as busy the next `times` blocks of values of more rows than `rows`, as Excel's own
   // answer.
   void RefuseBlocksOver(long rows, long times);
-  // Refuses for good every value put into a cell of rows `first` to `last`.
-  void RefuseCellsOfRows(long first, long last);
+  // Refuses for good every value put into a cell of rows `first` to `last`, of the sheet
+  // numbered `sheet` as the sheets were made, from 1, or of every sheet.
+  void RefuseCellsOfRows(long first, long last, long sheet = 0);
   // Members, joined by commas, that answer with an error; a name may stand after its object's
   // path, "Workbooks.Add".
   void Fail(const std::string& members);

@@ -24,6 +24,7 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
   number(L"RefuseBlocks", &FakeExcelState::refuseBlocks);
   number(L"RefuseCellsFrom", &FakeExcelState::refuseCellsFrom);
   number(L"RefuseCellsTo", &FakeExcelState::refuseCellsTo);
+  number(L"RefuseCellsSheet", &FakeExcelState::refuseCellsSheet);
   number(L"SheetsInNewWorkbook", &FakeExcelState::sheetsInNewWorkbook);
   AddMember(L"ListSeparator", [this](FakeCall& call) {
     const std::string separator = ArgumentText(call.assigned);
@@ -81,7 +82,7 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
     state_.busySince = 0;
     state_.busyInException = FakeExcelState::kByFilter;
     state_.refuseRowsOver = state_.refuseBlocks = 0;
-    state_.refuseCellsFrom = state_.refuseCellsTo = 0;
+    state_.refuseCellsFrom = state_.refuseCellsTo = state_.refuseCellsSheet = 0;
     state_.dialogUp = false;
     state_.sheetsInNewWorkbook = 1;
     state_.listSeparator.assign(1, ',');

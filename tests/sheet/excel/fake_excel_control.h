@@ -7,7 +7,8 @@
 // BusyMilliseconds ← for how long all are, and BusyInException ← how (a FakeExcelState::Busy);
 // RefuseBlocks and RefuseRowsOver ← how many of the blocks of values of more rows than that are
 // refused as busy (whatever other calls come between); RefuseCellsFrom and RefuseCellsTo ← the
-// rows whose cells take no values; Failing ← member names, joined by commas, that answer with an
+// rows whose cells take no values, on the sheet numbered RefuseCellsSheet, or on every sheet where
+// it is 0; Failing ← member names, joined by commas, that answer with an
 // error; Blocking ← member names whose call a dialog holds up; DialogUp → for how many
 // milliseconds a dialog has been up, -1 for none, and DismissDialog answers it;
 // SheetsInNewWorkbook ← the user's setting; ListSeparator ← that of the user's regional settings;

@@ -147,7 +147,9 @@ HRESULT FakeRange::PutValues(FakeCall& call, bool formulas) {
   const std::string refused = std::string("Unable to set the ") + (formulas ? "Formula" : "Value") +
                               " property of the Range class";
   for (const auto& area : areas_) {
-    if (area.firstRow <= state_.refuseCellsTo && area.lastRow >= state_.refuseCellsFrom) {
+    const bool onSheet = state_.refuseCellsSheet == 0 || state_.refuseCellsSheet == sheet_;
+    if (onSheet && area.firstRow <= state_.refuseCellsTo &&
+        area.lastRow >= state_.refuseCellsFrom) {
       return Raise(call, refused);
     }
   }

@@ -31,5 +31,10 @@ TEST(ChartTitle, NamesTheSameLoanAsTheTitleLine) {
   EXPECT_EQ(ChartTitle(" 10", 0), " 10 万 1 年还款构成");
 }
 
+TEST(PrepaymentTitle, NamesTheSameLoanAsTheTitleLine) {
+  EXPECT_EQ(PrepaymentTitle("124.9", 29), "124.9 万 30 年提前还款");
+  EXPECT_EQ(PrepaymentTitle("1,000", 0), "1,000 万 1 年提前还款");
+}
+
 }  // namespace
 }  // namespace calc

@@ -1,0 +1,96 @@
+#include "calc/prepayment.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "calc/annuity_rows.h"
+#include "calc/integer_power.h"
+
+namespace calc {
+
+namespace {
+
+// What the table shows after a month: its balance and the interest so far, as it figures them.
+struct TableAfterMonth {
+  double owed = 0;
+  double totalInterest = 0;
+};
+
+// Each month of the table, or none where a figure of it is beyond what fen count, as with a
+// payment typed by hand that does not pay the interest.
+std::optional<std::vector<TableAfterMonth>> TableMonths(const PrepaidLoan& loan) {
+  std::vector<TableAfterMonth> months;
+  for (const auto& row :
+       AnnuityTableRows({loan.principal, loan.ratePercent, loan.payment}, loan.months)) {
+    const TableAfterMonth month{row.remaining - row.principal.value_or(0), row.totalInterest};
+    if (!RoundToFen(month.owed) || !RoundToFen(month.totalInterest)) return std::nullopt;
+    months.push_back(month);
+  }
+  return months;
+}
+
+// The annuity of the amount over the months at the rate, as the sheet's formula figures it.
+std::optional<Fen> LowerPayment(Fen owed, double ratePercent, int months) {
+  const double amount = Yuan(owed);
+  if (ratePercent == 0) return RoundToFen(amount / months);
+  const double growth = IntegerPower(1 + ratePercent / 100, months);
+  return RoundToFen(amount * ratePercent / 100 * growth / (growth - 1));
+}
+
+}  // namespace
+
+PrepaymentOutcome PlanPrepayment(const PrepaidLoan& loan, const Prepayment& prepayment,
+                                 int monthsAtMost) {
+  const auto rate = PercentRate::Of(loan.ratePercent);
+  const auto payment = RoundToFen(loan.payment);
+  const auto principal = RoundToFen(loan.principal);
+  if (!rate || !payment || *payment <= 0 || !principal || *principal <= 0 || loan.months < 2) {
+    return PrepaymentProblem::kLoanOutOfReach;
+  }
+  const auto table = TableMonths(loan);
+  if (!table) return PrepaymentProblem::kLoanOutOfReach;
+  if (prepayment.afterMonth < 1 || prepayment.afterMonth > loan.months - 1) {
+    return PrepaymentProblem::kMonthOutsideTerm;
+  }
+  if (prepayment.amount < 0) return PrepaymentProblem::kNegativeAmount;
+
+  PrepaymentPlan plan;
+  const TableAfterMonth& before = (*table)[static_cast<std::size_t>(prepayment.afterMonth - 1)];
+  plan.owedBefore = before.owed;
+  plan.interestBefore = before.totalInterest;
+  const auto owedAfter = RoundToFen(before.owed - prepayment.amount);
+  if (!owedAfter || *owedAfter < 0) return PrepaymentProblem::kAmountAboveOwed;
+  plan.owedAfter = *owedAfter;
+  const bool shorten = prepayment.way == PrepaymentWay::kShortenTerm;
+  if (shorten && *payment <= rate->InterestOn(plan.owedAfter)) {
+    return PrepaymentProblem::kPaymentBelowInterest;
+  }
+  if (plan.owedAfter > 0 && shorten) plan.payment = *payment;
+  if (plan.owedAfter > 0 && !shorten) {
+    const auto lower =
+        LowerPayment(plan.owedAfter, loan.ratePercent, loan.months - prepayment.afterMonth);
+    if (!lower) return PrepaymentProblem::kLoanOutOfReach;
+    plan.payment = *lower;
+  }
+
+  Fen owed = plan.owedAfter;
+  Fen totalInterest = *RoundToFen(before.totalInterest);
+  const auto allowed = static_cast<std::size_t>(std::max(monthsAtMost, 0));
+  for (int month = prepayment.afterMonth + 1; owed > 0; ++month) {
+    if (plan.months.size() == allowed) {
+      plan.paidOff = false;
+      break;
+    }
+    const Fen interest = rate->InterestOn(owed);
+    // Lowering the payment keeps the end; either way the last month pays what remains.
+    const bool last = owed + interest <= plan.payment || (!shorten && month == loan.months);
+    const Fen paid = last ? owed + interest : plan.payment;
+    totalInterest += interest;
+    plan.months.push_back({month, owed, paid, interest, paid - interest, totalInterest});
+    owed -= paid - interest;
+  }
+  plan.totalInterest = totalInterest;
+  return plan;
+}
+
+}  // namespace calc

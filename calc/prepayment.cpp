@@ -10,23 +10,14 @@ namespace calc {
 
 namespace {
 
-// What the table shows after a month: its balance and the interest so far, as it figures them.
-struct TableAfterMonth {
-  double owed = 0;
-  double totalInterest = 0;
-};
-
-// Each month of the table, or none where a figure of it is beyond what fen count, as with a
-// payment typed by hand that does not pay the interest.
-std::optional<std::vector<TableAfterMonth>> TableMonths(const PrepaidLoan& loan) {
-  std::vector<TableAfterMonth> months;
-  for (const auto& row :
-       AnnuityTableRows({loan.principal, loan.ratePercent, loan.payment}, loan.months)) {
-    const TableAfterMonth month{row.remaining - row.principal.value_or(0), row.totalInterest};
-    if (!RoundToFen(month.owed) || !RoundToFen(month.totalInterest)) return std::nullopt;
-    months.push_back(month);
+// The table's months, or none where a figure of it is beyond what fen count, as with a payment
+// typed by hand that does not pay the interest.
+std::optional<std::vector<TableMonthEnd>> CountableMonthEnds(const PrepaidLoan& loan) {
+  auto ends = TableMonthEnds(loan);
+  for (const auto& end : ends) {
+    if (!RoundToFen(end.owed) || !RoundToFen(end.totalInterest)) return std::nullopt;
   }
-  return months;
+  return ends;
 }
 
 // The annuity of the amount over the months at the rate, as the sheet's formula figures it.
@@ -39,6 +30,15 @@ std::optional<Fen> LowerPayment(Fen owed, double ratePercent, int months) {
 
 }  // namespace
 
+std::vector<TableMonthEnd> TableMonthEnds(const PrepaidLoan& loan) {
+  std::vector<TableMonthEnd> ends;
+  for (const auto& row :
+       AnnuityTableRows({loan.principal, loan.ratePercent, loan.payment}, loan.months)) {
+    ends.push_back({row.remaining - row.principal.value_or(0), row.totalInterest});
+  }
+  return ends;
+}
+
 PrepaymentOutcome PlanPrepayment(const PrepaidLoan& loan, const Prepayment& prepayment,
                                  int monthsAtMost) {
   const auto rate = PercentRate::Of(loan.ratePercent);
@@ -47,7 +47,7 @@ PrepaymentOutcome PlanPrepayment(const PrepaidLoan& loan, const Prepayment& prep
   if (!rate || !payment || *payment <= 0 || !principal || *principal <= 0 || loan.months < 2) {
     return PrepaymentProblem::kLoanOutOfReach;
   }
-  const auto table = TableMonths(loan);
+  const auto table = CountableMonthEnds(loan);
   if (!table) return PrepaymentProblem::kLoanOutOfReach;
   if (prepayment.afterMonth < 1 || prepayment.afterMonth > loan.months - 1) {
     return PrepaymentProblem::kMonthOutsideTerm;
@@ -55,7 +55,7 @@ PrepaymentOutcome PlanPrepayment(const PrepaidLoan& loan, const Prepayment& prep
   if (prepayment.amount < 0) return PrepaymentProblem::kNegativeAmount;
 
   PrepaymentPlan plan;
-  const TableAfterMonth& before = (*table)[static_cast<std::size_t>(prepayment.afterMonth - 1)];
+  const TableMonthEnd& before = (*table)[static_cast<std::size_t>(prepayment.afterMonth - 1)];
   plan.owedBefore = before.owed;
   plan.interestBefore = before.totalInterest;
   const auto owedAfter = RoundToFen(before.owed - prepayment.amount);

@@ -62,6 +62,15 @@ struct PrepaymentPlan {
 
 using PrepaymentOutcome = std::variant<PrepaymentPlan, PrepaymentProblem>;
 
+// The repayment table at the end of a month, as the doubles it shows.
+struct TableMonthEnd {
+  double owed = 0;  // after the month's payment
+  double totalInterest = 0;
+};
+
+// The table's months, from the first.
+std::vector<TableMonthEnd> TableMonthEnds(const PrepaidLoan& loan);
+
 // The plan of at most `monthsAtMost` months after the lump sum.
 PrepaymentOutcome PlanPrepayment(const PrepaidLoan& loan, const Prepayment& prepayment,
                                  int monthsAtMost);

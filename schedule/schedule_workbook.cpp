@@ -1,5 +1,6 @@
 #include "schedule/schedule_workbook.h"
 
+#include "schedule/prepayment_sheet.h"
 #include "schedule/repayment_chart_sheet.h"
 #include "schedule/repayment_table_sheet.h"
 
@@ -13,6 +14,8 @@ sheet::Workbook BuildScheduleWorkbook(const ScheduleInputs& inputs,
   constexpr std::size_t kTable = 0;
   if (auto chart = BuildRepaymentChart(inputs, kTable, log))
     book.sheets.push_back(std::move(*chart));
+  if (auto prepayment = BuildPrepaymentSheet(inputs, conventions, log))
+    book.sheets.push_back(std::move(*prepayment));
   book.active = kTable;
   return book;
 }

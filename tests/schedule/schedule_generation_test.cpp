@@ -320,7 +320,7 @@ TEST_F(ScheduleGeneration, ChartOfTheMonthsStandsOnASheetBehindTheTable) {
   window.termIndex = 29;
   window.payment = "501.35";
   Generate();
-  ASSERT_EQ(recorder.rendered->sheets.size(), 2u);
+  ASSERT_GE(recorder.rendered->sheets.size(), 2u);
   const sheet::Sheet& charts = recorder.rendered->sheets[1];
   EXPECT_EQ(charts.name, "还款图");
   EXPECT_TRUE(charts.cells.empty());

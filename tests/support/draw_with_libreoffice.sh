@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Has LibreOffice print a workbook to PDF headless, every sheet, and checks that the last page,
-# where a sheet of charts comes out, shows each of the given texts. The PDF is kept where
-# KEEP_PDF names, for a person to look at.
-# Usage: draw_with_libreoffice.sh FILE.xlsx TEXT...
+# Has LibreOffice print a workbook to PDF headless, every sheet, and checks that the page showing
+# the first of the given texts, a chart's title, shows each of the others too: the page where the
+# sheet of the chart comes out. The PDF is kept where KEEP_PDF names, for a person to look at.
+# Usage: draw_with_libreoffice.sh FILE.xlsx TITLE TEXT...
 set -euo pipefail
 workbook=$1
 shift
@@ -14,13 +14,25 @@ soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf
 pdf="$work/$(basename "${workbook%.xlsx}").pdf"
 [ -n "${KEEP_PDF:-}" ] && cp "$pdf" "$KEEP_PDF"
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-pdftotext -f "$pages" -l "$pages" "$pdf" "$work/last-page.txt"
+page=
+for ((p = 1; p <= pages; p++)); do
+  pdftotext -f "$p" -l "$p" "$pdf" "$work/page.txt"
+  if grep -qxF -- "$1" "$work/page.txt"; then
+    page=$p
+    break
+  fi
+done
+if [ -z "$page" ]; then
+  echo "LibreOffice draws $1 on none of $pages pages; they show:"
+  pdftotext "$pdf" -
+  exit 1
+fi
 
 for text in "$@"; do
-  if ! grep -qxF -- "$text" "$work/last-page.txt"; then
-    echo "LibreOffice does not draw $text on the last of $pages pages; it shows:"
-    cat "$work/last-page.txt"
+  if ! grep -qxF -- "$text" "$work/page.txt"; then
+    echo "LibreOffice does not draw $text on page $page of $pages, beside $1; it shows:"
+    cat "$work/page.txt"
     exit 1
   fi
 done
-echo "LibreOffice draws all $# texts on the last of $pages pages"
+echo "LibreOffice draws all $# texts on page $page of $pages"

@@ -39,7 +39,7 @@ class Chart(unittest.TestCase):
             cls.space = ChartSpace.from_tree(fromstring(files.read(parts[0])))
 
     def test_second_sheet_is_the_chart_behind_the_schedule(self):
-        self.assertEqual(self.book.sheetnames, ["Sheet1", "还款图"])
+        self.assertEqual(self.book.sheetnames[:2], ["Sheet1", "还款图"])
         self.assertEqual(self.book.active.title, "Sheet1")
         self.assertEqual(self.book.worksheets[0]._charts, [])
         self.assertEqual(len(self.charts), 1)

@@ -23,8 +23,9 @@ ScheduleOutcome GenerateSchedule(ScheduleWindow& window, sheet::XlAutomation& au
       shown = true;
       break;
     }
-    // Quit and let go of before the next one starts, so that no hidden application stays.
-    if (!application->Quit()) log.Refused("Schedule", sheet::SheetError::kNotQuit);
+    // Quit and let go of before the next one starts, so that no hidden application stays; one
+    // that does not quit says why itself.
+    application->Quit();
     application.reset();
   }
   if (!shown) log.Note("Schedule: no spreadsheet application showed the workbook");

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "calc/number_conventions.h"
 #include "sheet/excel/busy_retry.h"
 #include "sheet/reason_log.h"
 #include "sheet/spreadsheet.h"
@@ -13,20 +12,18 @@ namespace sheet::excel {
 struct Conversation;
 
 // Microsoft Excel through its automation object model, bound late: every member is called by
-// name. What the program writes into a sheet is kept here and sent in blocks (an array to a
-// range's Value) before anything else happens to the workbook, and reads are answered from what
-// was sent. The sheet ends the same whatever Excel's language and the user's regional settings:
-// a text that the program reads as a number with its own conventions goes as that number (a
-// currency text with a currency format), formats go in their language-independent form, dates
-// get Excel's short date form. Calls that Excel refuses while busy are tried again for a bounded
-// time, the window answering meanwhile, and one that it takes and leaves unanswered is given up
-// after a call's patience. An Excel that leaves out a cell of the schedule cannot work: nothing
-// more goes to it but the quit, which asks nothing, its workbooks marked saved. Every call that
-// fails leaves its reason in the log.
+// name. A workbook goes to Excel in blocks (an array to a range's Value or Formula) and in joined
+// property changes, and ends the same whatever Excel's language and the user's regional settings:
+// values go as values, formulas and every address in English, formats in their
+// language-independent form, dates with Excel's short date form. Calls that Excel refuses while
+// busy are tried again for a bounded time, the window answering meanwhile, and one that it takes
+// and leaves unanswered is given up after a call's patience. An Excel that leaves out a cell
+// cannot work: nothing more goes to it but the quit, which asks nothing, its workbooks marked
+// saved. Every call that fails leaves its reason in the log.
 class ExcelAutomation final : public XlAutomation {
  public:
-  ExcelAutomation(calc::NumberConventions conventions, ReasonLog& log,
-                  std::wstring progId = L"Excel.Application", BusyLimits busy = {});
+  explicit ExcelAutomation(ReasonLog& log, std::wstring progId = L"Excel.Application",
+                           BusyLimits busy = {});
   ~ExcelAutomation() override;
   ExcelAutomation(const ExcelAutomation&) = delete;
   ExcelAutomation& operator=(const ExcelAutomation&) = delete;
@@ -39,7 +36,6 @@ class ExcelAutomation final : public XlAutomation {
   long Calls() const;
 
  private:
-  calc::NumberConventions conventions_;
   std::wstring progId_;
   BusyLimits busy_;
   ReasonLog& log_;

@@ -9,10 +9,13 @@
 
 namespace sheet::excel {
 
-using ChangeValue = std::variant<bool, std::int16_t, std::string>;
+// Each alternative goes to Excel as its own type: a Boolean, a 16- or a 32-bit integer, a double
+// or a text.
+using ChangeValue = std::variant<bool, std::int16_t, std::int32_t, double, std::string>;
 
 // A property of an area of a sheet, set by the program and not yet sent: WrapText ← false on
-// A1:I1, ColumnWidth ← 13 on the whole column C.
+// A1:I1, ColumnWidth ← 13 on the whole column C, Font.Bold ← true on A5:H5 (a property of the
+// range's font).
 struct SheetChange {
   CellArea area;
   std::string member;

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "excel_test_fixture.h"
+#include "excel_press_fixture.h"
 #include "fake_excel_classes.h"
 #include "openers.h"
 #include "regional_setting.h"
@@ -122,7 +122,7 @@ struct Desktop {
   const char* thousand;
 };
 
-class ExcelOnTheDesktop : public sheet::excel::ExcelTest,
+class ExcelOnTheDesktop : public sheet::excel::ExcelPressTest,
                           public testing::WithParamInterface<Desktop> {};
 
 TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
@@ -150,8 +150,7 @@ TEST_P(ExcelOnTheDesktop, PressSendsTheWholeScheduleWithItsChart) {
   // The window's figures as the desktop writes them, and the schedule they give.
   if (std::string(GetParam().decimal) == ",") UseCommaDecimals();
   window.today = Today();
-  sheet::excel::ExpectSameSheets(record, InProcessWorkbook());
-  sheet::excel::ExpectSameSheet(record, InProcessSheet());
+  sheet::excel::ExpectSameSheets(record, ExpectedWorkbook());
   Close(calculator);
   EXPECT_TRUE(program.Ended(seconds(30)));
 }

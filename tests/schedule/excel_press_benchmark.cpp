@@ -25,7 +25,7 @@ void PressToExcel(benchmark::State& state) {
     const FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
     RecordingLog log;
     state.ResumeTiming();
-    sheet::excel::ExcelAutomation automation({}, log);
+    sheet::excel::ExcelAutomation automation(log);
     schedule::GenerateSchedule(window, automation, {}, log);
   }
   CoUninitialize();

@@ -298,7 +298,6 @@ TEST_F(TwoApplications, AFirstThatCannotWorkWithNoneBehindItReachesNobody) {
   EXPECT_EQ(first.calls, (std::vector<std::string>{"CreateApplication", "Render", "Quit",
                                                    "CreateNextApplication"}));
   EXPECT_TRUE(firstDesktop.opened.empty());
-  EXPECT_EQ(log.Codes(), std::vector{sheet::SheetError::kNotQuit});
   EXPECT_TRUE(log.Mentions("no spreadsheet application showed the workbook"));
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
 }

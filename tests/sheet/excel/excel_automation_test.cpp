@@ -1,117 +1,115 @@
-// The schedule through the Excel backend against the stand-in, which runs in a process of its own
-// and speaks English or Chinese: the same sheet as the in-process workbook for one and thirty
-// years with Excel busy for a moment in the middle, few calls, every reference given back, and
-// failures passed over.
+// Excel's route against the stand-in, which runs in a process of its own: the probe asks the
+// registration only; an Excel that gives no workbook or sheet, does not take every cell or does
+// not show the workbook is told why in the log and quit without a question; and the calls into
+// Excel do not grow with the cells.
 #include "sheet/excel/excel_automation.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <iostream>
+#include <ostream>
 
 #include "excel_test_fixture.h"
-#include "schedule/generate_schedule.h"
+#include "hand_built_books.h"
 
 namespace sheet::excel {
 namespace {
 
-// The creation, the member calls and the look-ups of their names, as the README counts them.
-constexpr long kCallsForAnyTerm = 86;
+// The member calls that Excel was given after the last call of `member`.
+std::vector<std::string> CallsAfter(const std::vector<std::string>& invoked, const char* member) {
+  const auto last = std::find(invoked.rbegin(), invoked.rend(), member);
+  return {last.base(), invoked.end()};
+}
 
-struct Run {
-  FakeLanguage language;
-  int years;
+TEST_F(ExcelTest, AMissingProgramNameCreatesNothing) {
+  FakeExcel fake(nullptr, FakeLanguage::Chinese);
+  ExcelAutomation excel(log);
+  EXPECT_FALSE(SpreadsheetIsInstalled(excel));
+  EXPECT_EQ(excel.CreateApplication(), nullptr);
+  EXPECT_EQ(fake.Record().applicationsCreated, 0);
+  EXPECT_TRUE(log.Mentions("Creating Excel.Application: not registered"))
+      << testing::PrintToString(log.reasons);
+}
+
+TEST_F(ExcelTest, TheProbeAsksTheRegistrationOnly) {
+  FakeExcel fake(L"Excel.Application", FakeLanguage::Chinese);
+  ExcelAutomation excel(log);
+  EXPECT_TRUE(SpreadsheetIsInstalled(excel));
+  EXPECT_EQ(fake.Record().applicationsCreated, 0);
+}
+
+// The cells travel in blocks and every other part in a handful of calls: a year's table takes as
+// many calls as thirty years'.
+TEST_F(ExcelTest, TheCallsIntoExcelDoNotGrowWithTheTerm) {
+  long calls[2] = {};
+  const int months[2] = {12, 360};
+  for (int i = 0; i < 2; ++i) {
+    FakeExcel fake(L"Excel.Application", FakeLanguage::Chinese);
+    const Workbook book = TableAndChart(months[i]);
+    const Rendering rendering = RenderThroughExcel(book);
+    EXPECT_TRUE(rendering.shown);
+    const FakeExcelRecord record = fake.Record();
+    ExpectSameSheets(record, book);
+    calls[i] = rendering.calls;
+    std::cout << "calls into Excel for " << months[i] << " months: " << calls[i] << " ("
+              << record.invoked.size() << " member calls, " << record.nameLookUps
+              << " name look-ups)\n";
+  }
+  EXPECT_EQ(calls[0], calls[1]);
+  EXPECT_TRUE(log.reasons.empty()) << testing::PrintToString(log.reasons);
+}
+
+// An Excel that cannot work, and what it comes to.
+struct CannotWork {
+  const char* name;
+  std::function<void(FakeExcel&)> injected;
+  bool rendered;
+  SheetError why;
+  std::function<void(const FakeExcelRecord&)> also = {};
 };
 
-class ExcelBackend : public ExcelTest, public testing::WithParamInterface<Run> {};
+void PrintTo(const CannotWork& excel, std::ostream* os) { *os << excel.name; }
 
-TEST_P(ExcelBackend, EndsWithTheInProcessWorkbooksCellsThoughBusyOnTheWay) {
-  UseTerm(GetParam().years);
-  FakeExcel excel(L"Excel.Application", GetParam().language);
-  ASSERT_TRUE(excel.Running());
-  excel.RefuseAsBusy(30, 2);
-  const long calls = RunThroughExcel();
+class AnExcelThatCannotWork : public ExcelTest, public testing::WithParamInterface<CannotWork> {};
 
-  const FakeExcelRecord record = excel.Record();
-  const xlsx::WorkbookData expected = InProcessWorkbook();
-  ExpectSameSheet(record, expected.sheets.front());
-  ExpectSameSheets(record, expected);
-  EXPECT_EQ(record.refusedAsBusy, 2);
-  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
+TEST_P(AnExcelThatCannotWork, SaysWhyAndIsQuitUnseenWithoutAQuestion) {
+  FakeExcel fake(L"Excel.Application", FakeLanguage::Chinese);
+  GetParam().injected(fake);
+  const Rendering rendering = RenderThroughExcel(TableAndChart(12));
+  EXPECT_EQ(rendering.rendered, GetParam().rendered);
+  EXPECT_FALSE(rendering.shown);
+  EXPECT_TRUE(log.WasRefused("Excel", GetParam().why)) << testing::PrintToString(log.reasons);
+  const FakeExcelRecord record = fake.Record();
+  EXPECT_EQ(std::count(record.visibility.begin(), record.visibility.end(), true), 0);
+  EXPECT_TRUE(record.quit);
+  EXPECT_EQ(record.dialogs, 0);
   EXPECT_EQ(record.liveObjects, 0);
-  EXPECT_TRUE(log.reasons.empty()) << testing::PrintToString(log.reasons);
-  // The cells travel in blocks and the chart takes a handful of calls: the same few dozen for
-  // 12 months as for 360 instead of thousands, and one more for each refused call tried again.
-  EXPECT_EQ(calls, kCallsForAnyTerm + record.refusedAsBusy);
-  std::cout << "calls into the application for " << GetParam().years
-            << (GetParam().years == 1 ? " year: " : " years: ") << calls << " ("
-            << record.invoked.size() << " member calls, " << record.nameLookUps
-            << " name look-ups, 2 of them tried again)\n";
+  if (GetParam().also) GetParam().also(record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EnglishAndChinese, ExcelBackend,
-    testing::Values(Run{FakeLanguage::English, 1}, Run{FakeLanguage::English, 30},
-                    Run{FakeLanguage::Chinese, 1}, Run{FakeLanguage::Chinese, 30}),
-    [](const testing::TestParamInfo<Run>& run) {
-      return std::string(run.param.language == FakeLanguage::English ? "English" : "Chinese") +
-             std::to_string(run.param.years) + "Years";
-    });
-
-class ExcelBackendFails : public ExcelTest {};
-
-TEST_F(ExcelBackendFails, MissingProgramNameCreatesNothing) {
-  FakeExcel excel(nullptr, FakeLanguage::Chinese);
-  ExcelAutomation automation({}, log);
-  EXPECT_FALSE(SpreadsheetIsInstalled(automation));
-  schedule::GenerateSchedule(window, automation, {}, log);
-  EXPECT_EQ(excel.Record().applicationsCreated, 0);
-  EXPECT_EQ(window.webPagesOpened, 1);
-  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
-}
-
-TEST_F(ExcelBackendFails, ProbeAsksTheRegistrationOnly) {
-  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
-  ExcelAutomation automation({}, log);
-  EXPECT_TRUE(SpreadsheetIsInstalled(automation));
-  EXPECT_EQ(excel.Record().applicationsCreated, 0);
-}
-
-TEST_F(ExcelBackendFails, FailingMembersArePassedOverAndTheRestGoesOn) {
-  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
-  excel.Fail("ColumnWidth,MergeCells");
-  RunThroughExcel();
-  const FakeExcelRecord record = excel.Record();
-  EXPECT_TRUE(record.columnWidths.empty());
-  EXPECT_TRUE(record.merges.empty());
-  EXPECT_TRUE(log.Mentions("Excel: ColumnWidth failed with 0x800A03EC"))
-      << testing::PrintToString(log.reasons);
-  EXPECT_EQ(record.columnFormats.size(), 7u);
-  EXPECT_EQ(record.cells.at({18, 1}).value, CellValue{12.0});
-  EXPECT_NEAR(std::get<double>(record.cells.at({18, 7}).value), 99999.94, 0.005);
-  EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
-  EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
-  EXPECT_EQ(record.liveObjects, 0);
-}
-
-// An Excel that takes no values at all costs a few tries, not one for each cell, and is quit
-// unseen.
-TEST_F(ExcelBackendFails, RefusedValuesLeaveTheirCellsToExcelAfterAFewTries) {
-  FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
-  excel.Fail("Value");
-  RunThroughExcel();
-  const FakeExcelRecord record = excel.Record();
-  EXPECT_TRUE(std::all_of(record.cells.begin(), record.cells.end(), [](const auto& cell) {
-    return std::holds_alternative<std::monostate>(cell.second.value);
-  }));
-  const auto valueCalls = std::count(record.invoked.begin(), record.invoked.end(), "Value");
-  EXPECT_LE(valueCalls, 30);
-  EXPECT_TRUE(log.Mentions("did not go through, so the schedule would have a hole"))
-      << testing::PrintToString(log.reasons);
-  EXPECT_EQ(record.visibility, (std::vector<bool>{false}));
-  EXPECT_TRUE(record.quit);
-  EXPECT_EQ(record.liveObjects, 0);
-}
+    Behaviours, AnExcelThatCannotWork,
+    testing::Values(
+        // An unlicensed Office in reduced-functionality mode.
+        CannotWork{"NoWorkbook", [](FakeExcel& fake) { fake.Fail("Workbooks.Add"); }, false,
+                   SheetError::kNoWorkbook},
+        CannotWork{"NoSecondSheet", [](FakeExcel& fake) { fake.Fail("Worksheets.Add"); }, false,
+                   SheetError::kNoWorkbook},
+        // The cells after the refused ones would be taken, but none may go, nor anything else.
+        CannotWork{"CellsRefused", [](FakeExcel& fake) { fake.RefuseCellsOfRows(7, 7); }, false,
+                   SheetError::kCellsLeftOut,
+                   [](const FakeExcelRecord& record) {
+                     EXPECT_EQ(CallsAfter(record.invoked, "Value"),
+                               (std::vector<std::string>{"Saved", "Quit"}));
+                   }},
+        // Alerts off again, so that the quit asks nothing.
+        CannotWork{"NotShown", [](FakeExcel& fake) { fake.Fail("Visible"); }, true,
+                   SheetError::kNotShown,
+                   [](const FakeExcelRecord& record) {
+                     EXPECT_EQ(record.application.back(), "DisplayAlerts=False");
+                   }}),
+    [](const testing::TestParamInfo<CannotWork>& excel) { return std::string(excel.param.name); });
 
 }  // namespace
 }  // namespace sheet::excel

@@ -1,25 +1,23 @@
-// The chart sheet through the Excel backend against the stand-in: a sheet 还款图 behind the
-// schedule with one chart of the schedule's own cells, made in a handful of calls whatever the
-// term, tried again where Excel is busy, and every failed step passed over without harm to the
-// schedule.
+// The press's chart through Excel against the stand-in: the sheet 还款图 behind the table with the
+// book's chart of the table's own cells, made in a handful of calls whatever the term, tried again
+// where Excel is busy, and every failed step passed over without harm to the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
 
-#include "excel_test_fixture.h"
+#include "excel_press_fixture.h"
 
 namespace sheet::excel {
 namespace {
 
-constexpr long kColumns = 2;        // xlColumns
 constexpr long kAreaStacked = 76;   // xlAreaStacked
 constexpr long kNewChartType = 51;  // xlColumnClustered
 
-class ExcelChart : public ExcelTest {
+class ExcelChart : public ExcelPressTest {
  protected:
-  // The schedule through the stand-in in `language`, with the members in `failing` answering
-  // with an error.
+  // The press through the stand-in in `language`, with the members in `failing` answering with
+  // an error, and Excel busy for two calls after the first `busyAfter`.
   FakeExcelRecord Generate(FakeLanguage language = FakeLanguage::Chinese,
                            const std::string& failing = {}, long busyAfter = 0) {
     FakeExcel excel(L"Excel.Application", language);
@@ -31,49 +29,28 @@ class ExcelChart : public ExcelTest {
   }
 };
 
-// The member calls from the sheets' collection, the chart's first step, to showing Excel, whose
-// alerts come on first; the cells that wait in the buffers go before the first of them.
+// The member calls that make the chart, from ChartObjects to ChartType.
 std::vector<std::string> ChartCalls(const FakeExcelRecord& record) {
   const auto& calls = record.invoked;
-  const auto first = std::find(calls.rbegin(), calls.rend(), "Worksheets").base() - 1;
-  const auto shown = std::find(calls.rbegin(), calls.rend(), "DisplayAlerts").base() - 1;
-  return first < shown ? std::vector<std::string>(first, shown) : std::vector<std::string>{};
+  const auto first = std::find(calls.begin(), calls.end(), "ChartObjects");
+  const auto last = std::find(calls.rbegin(), calls.rend(), "ChartType").base();
+  return first < last ? std::vector<std::string>(first, last) : std::vector<std::string>{};
 }
 
 class ChartInEveryLanguage : public ExcelChart, public testing::WithParamInterface<FakeLanguage> {};
 
-TEST_P(ChartInEveryLanguage, SecondSheetChartsTheScheduleCellsInAHandfulOfCalls) {
+TEST_P(ChartInEveryLanguage, SecondSheetChartsTheTablesCellsInAHandfulOfCalls) {
   UseTerm(30);
   const FakeExcelRecord record = Generate(GetParam());
-  const FakeExcelSheets& sheets = record.sheets;
-  EXPECT_EQ(sheets.order, (std::vector<int>{1, 2}));
-  EXPECT_EQ(sheets.names.at(2), "还款图");
-  EXPECT_EQ(sheets.active, 1);
-  ASSERT_EQ(sheets.charts.size(), 1u);
-  const FakeExcelChart& chart = sheets.charts.front();
-  EXPECT_EQ(chart.sheet, 2);
-  EXPECT_GT(chart.width, 0);
-  EXPECT_GT(chart.height, 0);
-  ASSERT_TRUE(chart.source);
-  EXPECT_EQ(*chart.source, (FakePlace{1, "A5,D5,F5,A7:A366,D7:D366,F7:F366"}));
-  EXPECT_EQ(chart.plotBy, kColumns);
-  EXPECT_EQ(chart.categoryLabels, 1);
-  EXPECT_EQ(chart.seriesLabels, 1);
-  EXPECT_TRUE(chart.hasLegend);
-  EXPECT_EQ(chart.title, "10 万 30 年还款构成");
-  EXPECT_EQ(chart.categoryTitle, "期数");
-  EXPECT_EQ(chart.valueTitle, "元");
-  EXPECT_EQ(chart.chartType, kAreaStacked);
-  // The headings the series take their names from, and the months, are in place.
-  EXPECT_EQ(record.cells.at({5, 4}).value, CellValue{std::string("利息")});
-  EXPECT_EQ(record.cells.at({5, 6}).value, CellValue{std::string("本金")});
-  EXPECT_EQ(record.cells.at({366, 1}).value, CellValue{360.0});
+  const Workbook expected = ExpectedWorkbook();
+  ExpectSameSheets(record, expected);
+  ASSERT_EQ(record.workbook.charts.size(), 1u);
+  EXPECT_EQ(record.SheetAt(1)->name, "还款图");
+  EXPECT_EQ(record.workbook.charts.front().chartType, kAreaStacked);
 
   const auto calls = ChartCalls(record);
-  EXPECT_LE(calls.size(), 12u);
-  std::cout << "chart calls for 30 years (" << calls.size() << "):";
-  for (const auto& call : calls) std::cout << " " << call;
-  std::cout << "\n";
+  EXPECT_EQ(calls, (std::vector<std::string>{"ChartObjects", "Add", "Chart", "Range", "ChartWizard",
+                                             "ChartType"}));
   EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
   EXPECT_EQ(record.liveObjects, 0);
   EXPECT_TRUE(log.reasons.empty()) << testing::PrintToString(log.reasons);
@@ -87,10 +64,7 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, ChartInEveryLanguage,
 
 TEST_F(ExcelChart, OneYearTakesAsManyCalls) {
   const FakeExcelRecord oneYear = Generate();
-  ASSERT_EQ(oneYear.sheets.charts.size(), 1u);
-  ASSERT_TRUE(oneYear.sheets.charts.front().source);
-  EXPECT_EQ(oneYear.sheets.charts.front().source->address, "A5,D5,F5,A7:A18,D7:D18,F7:F18");
-
+  ExpectSameSheets(oneYear, ExpectedWorkbook());
   UseTerm(30);
   EXPECT_EQ(ChartCalls(Generate()), ChartCalls(oneYear));
 }
@@ -99,15 +73,12 @@ TEST_F(ExcelChart, OneYearTakesAsManyCalls) {
 TEST_F(ExcelChart, ABusyExcelIsWaitedOutAtTheFirstStep) {
   const FakeExcelRecord calm = Generate();
   const auto& invoked = calm.invoked;
-  const auto first = std::find(invoked.rbegin(), invoked.rend(), "Worksheets").base() - 1;
+  const auto first = std::find(invoked.begin(), invoked.end(), "ChartObjects");
   const long before = static_cast<long>(first - invoked.begin());
 
   const FakeExcelRecord busy = Generate(FakeLanguage::Chinese, {}, before);
   EXPECT_EQ(busy.refusedAsBusy, 2);
-  EXPECT_EQ(busy.sheets.order, calm.sheets.order);
-  EXPECT_EQ(busy.sheets.names, calm.sheets.names);
-  EXPECT_EQ(busy.sheets.active, 1);
-  EXPECT_EQ(busy.sheets.charts, calm.sheets.charts);
+  EXPECT_EQ(busy.workbook, calm.workbook);
   EXPECT_EQ(ChartCalls(busy), ChartCalls(calm));
   EXPECT_TRUE(log.reasons.empty()) << testing::PrintToString(log.reasons);
 }
@@ -116,24 +87,30 @@ struct FailedStep {
   const char* member;
   bool charted;  // whether the chart got its source
   long type;     // the chart type it ends with; 0 where there is no chart
-  int active;    // the sheet in front
+  // Whether a sheet could be brought to the front: the book's own, and each with frozen panes
+  // for them; else the sheet added last stays in front, and no panes are frozen.
+  bool activated = true;
 };
 
 void PrintTo(const FailedStep& step, std::ostream* os) { *os << step.member; }
 
 class FailedChartSteps : public ExcelChart, public testing::WithParamInterface<FailedStep> {};
 
-TEST_P(FailedChartSteps, ArePassedOverAndTheScheduleStandsWhole) {
+TEST_P(FailedChartSteps, ArePassedOverAndTheTableStandsWhole) {
   UseTerm(30);
   const FakeExcelRecord record = Generate(FakeLanguage::Chinese, GetParam().member);
-  const auto& charts = record.sheets.charts;
+  const auto& charts = record.workbook.charts;
   EXPECT_EQ(charts.size(), GetParam().type ? 1u : 0u);
   if (!charts.empty()) {
     EXPECT_EQ(charts.front().source.has_value(), GetParam().charted);
     EXPECT_EQ(charts.front().chartType, GetParam().type);
   }
-  EXPECT_EQ(record.sheets.active, GetParam().active);
-  ExpectSameSheet(record, InProcessSheet());
+  Workbook expected = ExpectedWorkbook();
+  if (!GetParam().activated) expected.sheets.front().frozen = {};
+  ExpectSameSheet(*record.SheetAt(0), expected.sheets.front(), TabNames(expected).front(),
+                  "the table");
+  EXPECT_EQ(record.workbook.active, GetParam().activated ? record.workbook.order.at(expected.active)
+                                                         : record.workbook.order.back());
   EXPECT_EQ(record.visibility, (std::vector<bool>{false, true}));
   EXPECT_EQ(window.titleLines.back(), "10 万 30 年还款表");
   EXPECT_TRUE(log.Mentions("Excel: " + std::string(GetParam().member) + " failed"))
@@ -142,11 +119,11 @@ TEST_P(FailedChartSteps, ArePassedOverAndTheScheduleStandsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, FailedChartSteps,
-                         testing::Values(FailedStep{"ChartObjects", false, 0, 1},
-                                         FailedStep{"Chart", false, kNewChartType, 1},
-                                         FailedStep{"ChartWizard", false, kAreaStacked, 1},
-                                         FailedStep{"ChartType", true, kNewChartType, 1},
-                                         FailedStep{"Activate", true, kAreaStacked, 2}),
+                         testing::Values(FailedStep{"ChartObjects", false, 0},
+                                         FailedStep{"Chart", false, kNewChartType},
+                                         FailedStep{"ChartWizard", false, kAreaStacked},
+                                         FailedStep{"ChartType", true, kNewChartType},
+                                         FailedStep{"Activate", true, kAreaStacked, false}),
                          [](const testing::TestParamInfo<FailedStep>& row) {
                            return std::string(row.param.member);
                          });

@@ -1,7 +1,7 @@
 // Excel registered but failing at the press: the schedule goes the .xlsx way instead.
 #include <gtest/gtest.h>
 
-#include "excel_test_fixture.h"
+#include "excel_press_fixture.h"
 #include "fake_excel_classes.h"
 #include "schedule/generate_schedule.h"
 #include "sheet/excel/excel_automation.h"
@@ -17,25 +17,22 @@ struct BrokenServer {
   const wchar_t* switches;
 };
 
-class RegisteredExcelThatFails : public ExcelTest,
+class RegisteredExcelThatFails : public ExcelPressTest,
                                  public testing::WithParamInterface<BrokenServer> {};
 
 TEST_P(RegisteredExcelThatFails, HandsTheScheduleToTheWorkbookFileInstead) {
   ClassRegistration registration;
   registration.Server(kBrokenExcelClsid, ProgramFolder() + GetParam().program, GetParam().switches);
   registration.ProgramName(L"Excel.Application", kBrokenExcelClsid);
-  ExcelAutomation excel({}, log);
+  ExcelAutomation excel(log);
   FakeSpreadsheetDesktop desktop(true);
-  xlsx::WorkbookData handed;
-  xlsx::InProcessAutomation workbook(desktop, {}, KeepWorkbookIn(handed), log);
+  Workbook handed;
+  xlsx::InProcessAutomation workbook(desktop, KeepWorkbookIn(handed), log);
   FirstAvailableAutomation spreadsheet({&excel, &workbook});
   ASSERT_TRUE(SpreadsheetIsInstalled(excel));
 
-  schedule::GenerateSchedule(window, spreadsheet, {}, log);
-  ASSERT_EQ(handed.sheets.size(), 2u);
-  EXPECT_EQ(handed.sheets.front().cells.at({18, 1}).value, CellValue{12.0});
-  EXPECT_EQ(handed.sheets.back().name, "还款图");
-  EXPECT_EQ(handed.sheets.back().charts.size(), 1u);
+  schedule::GenerateSchedule(window, spreadsheet, conventions, log);
+  EXPECT_EQ(handed, ExpectedWorkbook());
   EXPECT_TRUE(log.Mentions("Creating Excel.Application failed with"))
       << testing::PrintToString(log.reasons);
   EXPECT_EQ(window.titleLines.back(), "10 万 1 年还款表");

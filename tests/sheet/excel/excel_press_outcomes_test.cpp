@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "excel_test_fixture.h"
+#include "excel_press_fixture.h"
 #include "schedule/generate_schedule.h"
 #include "sheet/excel/excel_automation.h"
 #include "sheet/first_available_automation.h"
@@ -59,20 +59,29 @@ std::vector<std::string> CallsAfter(const std::vector<std::string>& invoked, con
   return {last.base(), invoked.end()};
 }
 
-class ExcelAtAPress : public ExcelTest, public testing::WithParamInterface<Behaviour> {};
+// What was set on Excel of its visibility and alerts, in order.
+std::vector<std::string> VisibilityAndAlerts(const std::vector<std::string>& application) {
+  std::vector<std::string> kept;
+  for (const auto& setting : application) {
+    if (!setting.starts_with("PrintCommunication")) kept.push_back(setting);
+  }
+  return kept;
+}
+
+class ExcelAtAPress : public ExcelPressTest, public testing::WithParamInterface<Behaviour> {};
 
 TEST_P(ExcelAtAPress, EndsAsExpected) {
   const Behaviour& behaviour = GetParam();
   FakeExcel fake(L"Excel.Application", FakeLanguage::Chinese);
   ASSERT_TRUE(fake.Running());
   behaviour.injected(fake);
-  ExcelAutomation excel(conventions, log, L"Excel.Application", behaviour.patience);
+  ExcelAutomation excel(log, L"Excel.Application", behaviour.patience);
   FakeSpreadsheetDesktop desktop(true);
-  xlsx::WorkbookData handed;
+  Workbook handed;
   xlsx::InProcessAutomation file(
-      desktop, conventions,
+      desktop,
       behaviour.fileWritten ? KeepWorkbookIn(handed)
-                            : [](const xlsx::WorkbookData&, const auto&, auto&) { return false; },
+                            : [](const Workbook&, const auto&, auto&) { return false; },
       log);
   FirstAvailableAutomation spreadsheet({&excel, &file});
 
@@ -107,11 +116,9 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
 
   if (behaviour.outcome == Outcome::kCompleteInExcel) {
     EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShown);
-    const xlsx::WorkbookData expected = InProcessWorkbook();
-    ExpectSameSheet(record, expected.sheets.front());
-    ExpectSameSheets(record, expected);
+    ExpectSameSheets(record, ExpectedWorkbook());
     // Alerts off while nobody sees Excel, on again before the user does, who keeps it.
-    EXPECT_EQ(record.application,
+    EXPECT_EQ(VisibilityAndAlerts(record.application),
               (std::vector<std::string>{"Visible=False", "DisplayAlerts=False",
                                         "DisplayAlerts=True", "Visible=True", "UserControl=True"}));
     EXPECT_TRUE(record.leftOpen);
@@ -127,10 +134,8 @@ TEST_P(ExcelAtAPress, EndsAsExpected) {
   }
   if (behaviour.outcome == Outcome::kFileInstead) {
     EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShown);
-    ASSERT_EQ(handed.sheets.size(), 2u);
-    EXPECT_EQ(handed.sheets.front().cells.size(), InProcessSheet().cells.size());
-    EXPECT_EQ(handed.sheets.front().cells.at({18, 1}).value, CellValue{12.0});
-    EXPECT_EQ(handed.sheets.back().charts.size(), 1u);
+    // The file has the very book that Excel was handed.
+    EXPECT_EQ(handed, ExpectedWorkbook());
     EXPECT_EQ(desktop.opened.size(), 1u);
   } else {
     EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShownNowhere);
@@ -225,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .outcome = Outcome::kFileInstead,
                   .also =
                       [](const FakeExcelRecord& record, const RecordingLog&) {
-                        EXPECT_TRUE(record.cells.empty()) << record.cells.size() << " cells";
+                        EXPECT_TRUE(record.SheetAt(0)->cells.empty())
+                            << record.SheetAt(0)->cells.size() << " cells";
                         EXPECT_EQ(CallsAfter(record.invoked, "Value"),
                                   (std::vector<std::string>{"Saved", "Quit"}));
                       }},
@@ -235,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .outcome = Outcome::kFileInstead,
                   .also =
                       [](const FakeExcelRecord& record, const RecordingLog&) {
-                        EXPECT_EQ(record.application.back(), "DisplayAlerts=False");
+                        EXPECT_EQ(VisibilityAndAlerts(record.application).back(),
+                                  "DisplayAlerts=False");
                         EXPECT_EQ(CallsAfter(record.invoked, "Visible"),
                                   (std::vector<std::string>{"DisplayAlerts", "Saved", "Quit"}));
                       }}),

@@ -46,11 +46,21 @@ std::string ArgumentText(const VARIANT* argument) {
 std::optional<long> ArgumentWhole(const VARIANT* argument) {
   VARIANT converted;
   VariantInit(&converted);
-  if (!argument ||
+  if (!argument || argument->vt == VT_BSTR ||
       FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(argument), 0, VT_I4))) {
     return std::nullopt;
   }
   return converted.lVal;
+}
+
+std::optional<double> ArgumentNumber(const VARIANT* argument) {
+  VARIANT converted;
+  VariantInit(&converted);
+  if (!argument || argument->vt == VT_BSTR || argument->vt == VT_BOOL ||
+      FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(argument), 0, VT_R8))) {
+    return std::nullopt;
+  }
+  return converted.dblVal;
 }
 
 bool TurnAwayAsBusy(FakeExcelState& state) {
@@ -258,8 +268,4 @@ HRESULT FakeAutomationObject::Raise(EXCEPINFO* exception, SCODE code,
     exception->bstrDescription = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   }
   return DISP_E_EXCEPTION;
-}
-
-void FakeAutomationObject::Note(const std::wstring& member, const VARIANT& value) {
-  state_.record.settings[path_ + "." + Narrow(member)] = VariantText(value);
 }

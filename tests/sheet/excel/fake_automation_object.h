@@ -44,6 +44,13 @@ struct FakeExcelState {
   // The call that the message filter turned away last, which Wine's COM hands over all the same.
   IUnknown* refusedCall = nullptr;
   long sheetsInNewWorkbook = 1;  // the user's setting, which a plain Workbooks.Add follows
+  // The list separator of the user's regional settings, by which Excel parts a list's choices.
+  std::string listSeparator = ",";
+  // An Excel 2007, which has no Application.PrintCommunication.
+  bool withoutPrintCommunication = false;
+  // While off, the page set-ups wait, by sheet, until it is on again.
+  bool printCommunication = true;
+  std::map<int, std::map<std::string, std::string>> pagesWaiting;
   bool displayAlerts = true;
   bool visible = false;
   bool userControl = false;
@@ -62,6 +69,11 @@ struct FakeExcelState {
 // Excel's own codes in the exceptions it raises: a method that failed, and busy.
 inline constexpr SCODE kFakeExcelError = static_cast<SCODE>(0x800A03EC);
 inline constexpr SCODE kFakeExcelBusy = static_cast<SCODE>(0x800AC472);
+
+// The record of the sheet numbered `sheet`.
+inline FakeExcelSheet& SheetRecord(FakeExcelState& state, int sheet) {
+  return state.record.workbook.sheets[sheet];
+}
 
 // Counts a member call of the program against the busy spell the stand-in was told of: whether
 // it is turned away as busy.
@@ -127,8 +139,6 @@ class FakeAutomationObject : public IDispatch {
   // in scode, or with `inWCode` as its last four digits in wCode, scode 0.
   static HRESULT Raise(EXCEPINFO* exception, SCODE code, const std::string& description,
                        bool inWCode = false);
-  // Writes down a property set on this object as "path.member" → the value as a text.
-  void Note(const std::wstring& member, const VARIANT& value);
 
  protected:
   FakeExcelState& state_;
@@ -151,8 +161,9 @@ class FakeAutomationObject : public IDispatch {
 
 // The value of a variant as a text: "True", "20", "宋体".
 std::string VariantText(const VARIANT& value);
-// An argument as a caller gave it: a text only when it is one, a whole number when it converts to
-// one; nothing when the argument was left out.
+// An argument as a caller gave it: a text only when it is one, a whole number or a number when it
+// converts to one; nothing when the argument was left out.
 std::string ArgumentText(const VARIANT* argument);
 std::optional<long> ArgumentWhole(const VARIANT* argument);
+std::optional<double> ArgumentNumber(const VARIANT* argument);
 std::string Narrow(const std::wstring& wide);

@@ -275,14 +275,43 @@ void FakeExcel::SetSheetsInNewWorkbook(long count) {
   Set(L"SheetsInNewWorkbook", LongValue(count));
 }
 
-FakeExcelRecord FakeExcel::Record() {
+void FakeExcel::SetListSeparator(const std::string& separator) {
+  sheet::excel::Variant text = sheet::excel::TextVariant(separator);
+  Set(L"ListSeparator", *text);
+}
+
+void FakeExcel::WithoutPrintCommunication() {
+  if (control_) Invoke(control_, L"WithoutPrintCommunication", DISPATCH_METHOD, nullptr, nullptr);
+}
+
+namespace {
+
+FakeExcelRecord RecordOf(IDispatch* control) {
   sheet::excel::Variant result;
-  if (!control_ ||
-      FAILED(Invoke(control_, L"Record", DISPATCH_PROPERTYGET, nullptr, result.get())) ||
+  if (!control || FAILED(Invoke(control, L"Record", DISPATCH_PROPERTYGET, nullptr, result.get())) ||
       (*result).vt != VT_BSTR) {
     return {};
   }
   const auto record = Deserialized(
       sheet::excel::Utf8((*result).bstrVal, static_cast<int>(SysStringLen((*result).bstrVal))));
   return record.value_or(FakeExcelRecord{});
+}
+
+}  // namespace
+
+FakeExcelRecord FakeExcel::Record() { return RecordOf(control_); }
+
+FakeExcelRecord FakeExcel::RecordFromAnotherThread() {
+  FakeExcelRecord record;
+  std::thread([&record] {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return;
+    IDispatch* control = nullptr;
+    if (SUCCEEDED(CoCreateInstance(kFakeExcelControlClsid, nullptr, CLSCTX_LOCAL_SERVER,
+                                   IID_IDispatch, reinterpret_cast<void**>(&control)))) {
+      record = RecordOf(control);
+      control->Release();
+    }
+    CoUninitialize();
+  }).join();
+  return record;
 }

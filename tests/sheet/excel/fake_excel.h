@@ -82,7 +82,15 @@ class FakeExcel {
   void AnswerDialogsAfter(long milliseconds);
   // The user's "sheets in a new workbook".
   void SetSheetsInNewWorkbook(long count);
+  // The list separator of the user's regional settings: ";" where decimals are written with a
+  // comma.
+  void SetListSeparator(const std::string& separator);
+  // An Excel 2007, which has no Application.PrintCommunication.
+  void WithoutPrintCommunication();
   FakeExcelRecord Record();
+  // The record, asked from a thread and an apartment of its own: for a test's thread that is
+  // inside a call of COM's, as when COM puts a message filter back.
+  static FakeExcelRecord RecordFromAnotherThread();
 
  private:
   void Set(const wchar_t* member, VARIANT value);

@@ -31,7 +31,7 @@ class FakeChart final : public FakeAutomationObject {
  private:
   // The record's chart; none once a test has started afresh.
   FakeExcelChart* Chart() {
-    auto& charts = state_.record.sheets.charts;
+    auto& charts = state_.record.workbook.charts;
     return index_ < charts.size() ? &charts[index_] : nullptr;
   }
 
@@ -96,7 +96,7 @@ class FakeChartObjects final : public FakeAutomationObject {
         if (!number) return DISP_E_TYPEMISMATCH;
         numbers[i] = *number;
       }
-      auto& charts = state_.record.sheets.charts;
+      auto& charts = state_.record.workbook.charts;
       FakeExcelChart chart;
       chart.sheet = sheet;
       chart.left = numbers[0];
@@ -113,21 +113,21 @@ class FakeChartObjects final : public FakeAutomationObject {
 
 }  // namespace
 
-FakeExcelSheets NewWorkbookSheets(long count) {
-  FakeExcelSheets sheets;
+FakeExcelWorkbook NewWorkbook(long count) {
+  FakeExcelWorkbook book;
   for (int sheet = 1; sheet <= count; ++sheet) {
-    sheets.order.push_back(sheet);
-    sheets.names[sheet] = "Sheet" + std::to_string(sheet);
+    book.order.push_back(sheet);
+    book.sheets[sheet].name = "Sheet" + std::to_string(sheet);
   }
-  sheets.active = 1;
-  return sheets;
+  book.active = 1;
+  return book;
 }
 
 FakeWorksheets::FakeWorksheets(FakeExcelState& state) : FakeAutomationObject(state, "Worksheets") {
   // Add(After:=sheet): a new sheet behind that one, which comes to the front.
   AddMember(L"Add",
             [this](FakeCall& call) {
-              auto& sheets = state_.record.sheets;
+              auto& sheets = state_.record.workbook;
               const FakeAutomationObject* after = Own(Named(call, L"After"));
               const auto place = after ? after->Place() : std::nullopt;
               const auto at =
@@ -138,7 +138,7 @@ FakeWorksheets::FakeWorksheets(FakeExcelState& state) : FakeAutomationObject(sta
                 return Raise(call, "Method 'Add' of object 'Sheets' failed");
               const int sheet = static_cast<int>(sheets.order.size()) + 1;
               sheets.order.insert(std::next(at), sheet);
-              sheets.names[sheet] = "Sheet" + std::to_string(sheet);
+              sheets.sheets[sheet].name = "Sheet" + std::to_string(sheet);
               sheets.active = sheet;
               return Return(call, new FakeWorksheet(state_, sheet));
             },
@@ -149,21 +149,21 @@ void AddChartSheetMembers(FakeAutomationObject& worksheet, int sheet) {
   FakeExcelState& state = worksheet.State();
   // As in Excel, no two sheets go by one name, whatever the case of its letters.
   worksheet.AddMember(L"Name", [&state, sheet](FakeCall& call) {
-    auto& names = state.record.sheets.names;
-    if (!call.assigned) return FakeAutomationObject::ReturnText(call, names[sheet]);
+    auto& sheets = state.record.workbook.sheets;
+    if (!call.assigned) return FakeAutomationObject::ReturnText(call, sheets[sheet].name);
     if (call.assigned->vt != VT_BSTR) return DISP_E_TYPEMISMATCH;
     const std::string name = ArgumentText(call.assigned);
-    const bool taken = std::any_of(names.begin(), names.end(), [&](const auto& entry) {
-      return entry.first != sheet && _stricmp(entry.second.c_str(), name.c_str()) == 0;
+    const bool taken = std::any_of(sheets.begin(), sheets.end(), [&](const auto& entry) {
+      return entry.first != sheet && _stricmp(entry.second.name.c_str(), name.c_str()) == 0;
     });
     if (!sheet::FitsAsSheetName(name) || taken) {
       return FakeAutomationObject::Raise(call, "You typed an invalid name for a sheet or chart.");
     }
-    names[sheet] = name;
+    sheets[sheet].name = name;
     return S_OK;
   });
   worksheet.AddMember(L"Activate", [&state, sheet](FakeCall&) {
-    state.record.sheets.active = sheet;
+    state.record.workbook.active = sheet;
     return S_OK;
   });
   worksheet.AddMember(L"ChartObjects", [&worksheet, &state, sheet](FakeCall& call) {

@@ -5,8 +5,8 @@
 // chart's ChartWizard and ChartType. Each keeps what it is told in the record's sheets.
 #include "fake_automation_object.h"
 
-// The sheets of a new workbook: "Sheet1" to "Sheet<count>", the first in front.
-FakeExcelSheets NewWorkbookSheets(long count);
+// A new workbook of `count` empty sheets, "Sheet1" to "Sheet<count>", the first in front.
+FakeExcelWorkbook NewWorkbook(long count);
 
 // The workbook's Worksheets collection.
 class FakeWorksheets final : public FakeAutomationObject {

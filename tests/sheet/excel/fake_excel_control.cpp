@@ -25,6 +25,16 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
   number(L"RefuseCellsFrom", &FakeExcelState::refuseCellsFrom);
   number(L"RefuseCellsTo", &FakeExcelState::refuseCellsTo);
   number(L"SheetsInNewWorkbook", &FakeExcelState::sheetsInNewWorkbook);
+  AddMember(L"ListSeparator", [this](FakeCall& call) {
+    const std::string separator = ArgumentText(call.assigned);
+    if (separator.empty()) return E_INVALIDARG;
+    state_.listSeparator = separator;
+    return S_OK;
+  });
+  AddMember(L"WithoutPrintCommunication", [this](FakeCall&) {
+    state_.withoutPrintCommunication = true;
+    return S_OK;
+  });
   const auto members = [this](const wchar_t* name, std::set<std::string> FakeExcelState::*field) {
     AddMember(name, [this, field](FakeCall& call) {
       const std::string names = call.assigned ? VariantText(*call.assigned) : "";
@@ -74,6 +84,8 @@ FakeExcelControl::FakeExcelControl(FakeExcelState& state)
     state_.refuseCellsFrom = state_.refuseCellsTo = 0;
     state_.dialogUp = false;
     state_.sheetsInNewWorkbook = 1;
+    state_.listSeparator.assign(1, ',');
+    state_.withoutPrintCommunication = false;
     state_.displayAlerts = true;
     state_.visible = state_.userControl = false;
     state_.savedAs.reset();

@@ -10,9 +10,10 @@
 // rows whose cells take no values; Failing ← member names, joined by commas, that answer with an
 // error; Blocking ← member names whose call a dialog holds up; DialogUp → for how many
 // milliseconds a dialog has been up, -1 for none, and DismissDialog answers it;
-// SheetsInNewWorkbook ← the user's setting; Client ← the process id whose end ends the server;
-// Reset, for the next test, which also takes a dialog down; Record → the record as Serialized
-// writes it. A member name may stand after its object's path: "Workbooks.Add".
+// SheetsInNewWorkbook ← the user's setting; ListSeparator ← that of the user's regional settings;
+// WithoutPrintCommunication makes the applications made next Excel 2007's; Client ← the process id
+// whose end ends the server; Reset, for the next test, which also takes a dialog down; Record → the
+// record as Serialized writes it. A member name may stand after its object's path: "Workbooks.Add".
 class FakeExcelControl final : public FakeAutomationObject {
  public:
   explicit FakeExcelControl(FakeExcelState& state);

@@ -221,6 +221,20 @@ std::optional<FakeFontStyle> FontStyleIn(const std::string& style, FakeLanguage 
   return std::nullopt;
 }
 
+bool TakesAsFormula(const std::string& formula) {
+  if (formula.size() < 2 || formula.front() != '=') return false;
+  bool quoted = false;
+  int open = 0;
+  for (const char c : formula) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == ';') return false;
+    if (c == '(') ++open;
+    if (c == ')' && --open < 0) return false;
+  }
+  return !quoted && open == 0;
+}
+
 bool ShowsDate(const std::string& format) {
   const std::string codes = Codes(format);
   return codes.find('y') != std::string::npos || codes.find('d') != std::string::npos;

@@ -38,6 +38,11 @@ struct FakeFontStyle {
 };
 std::optional<FakeFontStyle> FontStyleIn(const std::string& style, FakeLanguage language);
 
+// Whether Range.Formula takes the text as a formula: English, whatever Excel's language, so its
+// arguments part by commas, never by the semicolons of a language whose list separator that is,
+// and its parentheses and quotations close.
+bool TakesAsFormula(const std::string& formula);
+
 // What a language-independent format shows a number as, for what Value gives back.
 bool ShowsDate(const std::string& format);
 bool ShowsCurrency(const std::string& format);

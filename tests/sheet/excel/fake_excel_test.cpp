@@ -5,9 +5,13 @@
 
 #include <objbase.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fake_excel.h"
 #include "fake_excel_classes.h"
@@ -116,10 +120,40 @@ class TheStandIn : public testing::Test {
     const auto range = Range(address);
     return range ? Call(range.get(), member, {}, &value, nullptr, locale, raised) : E_FAIL;
   }
-  FakeExcelCell CellA1() {
+  // Calls a method with named arguments only, as the program calls Validation.Add.
+  static HRESULT CallNamed(IDispatch* object, const wchar_t* member,
+                           std::vector<std::pair<const wchar_t*, VARIANT>> named) {
+    std::vector<LPOLESTR> names{const_cast<LPOLESTR>(member)};
+    for (const auto& [name, value] : named) names.push_back(const_cast<LPOLESTR>(name));
+    std::vector<DISPID> ids(names.size());
+    if (!object) return E_POINTER;
+    if (const HRESULT found =
+            object->GetIDsOfNames(IID_NULL, names.data(), static_cast<UINT>(names.size()),
+                                  LOCALE_USER_DEFAULT, ids.data());
+        FAILED(found)) {
+      return found;
+    }
+    std::vector<VARIANT> values;
+    for (const auto& [name, value] : named) values.push_back(value);
+    DISPPARAMS parameters{values.data(), ids.data() + 1, static_cast<UINT>(values.size()),
+                          static_cast<UINT>(values.size())};
+    Variant result;
+    EXCEPINFO exception{};
+    const HRESULT outcome = object->Invoke(ids[0], IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
+                                           &parameters, result.get(), &exception, nullptr);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+    return outcome;
+  }
+  FakeExcelSheet FirstSheet() {
     const auto record = fake_->Record();
-    const auto at = record.cells.find({1, 1});
-    return at == record.cells.end() ? FakeExcelCell{} : at->second;
+    return record.SheetAt(0) ? *record.SheetAt(0) : FakeExcelSheet{};
+  }
+  FakeExcelCell CellA1() {
+    const auto cells = FirstSheet().cells;
+    const auto at = cells.find({1, 1});
+    return at == cells.end() ? FakeExcelCell{} : at->second;
   }
 
   std::optional<FakeExcel> fake_;
@@ -242,7 +276,7 @@ TEST_P(StyleWords, AreTakenInTheirOwnLanguageOnly) {
   ASSERT_TRUE(stretchFont);
   const Variant style = TextVariant(GetParam().style);
   const HRESULT outcome = Call(stretchFont.get(), L"FontStyle", {}, &*style, nullptr);
-  const auto settings = fake_->Record().settings;
+  const auto settings = FirstSheet().settings;
   const auto bold = settings.find("A1.Characters(1,5).Font.Bold");
   if (!GetParam().bold) {
     EXPECT_EQ(outcome, DISP_E_EXCEPTION);
@@ -277,10 +311,10 @@ TEST_F(TheStandIn, GivesADateSetAloneAFormatButNotDatesInAnArray) {
     ASSERT_EQ(SafeArrayPutElement(array.get()->parray, index, &date), S_OK);
   }
   ASSERT_EQ(Put("B1:B2", L"Value", *array), S_OK);
-  const auto cells = fake_->Record().cells;
-  EXPECT_EQ(cells.at({1, 1}), (FakeExcelCell{46082.0, "m/d/yyyy"}));
-  EXPECT_EQ(cells.at({1, 2}), (FakeExcelCell{46082.0, "General"}));
-  EXPECT_EQ(cells.at({2, 2}), (FakeExcelCell{46082.0, "General"}));
+  const auto cells = FirstSheet().cells;
+  EXPECT_EQ(cells.at({1, 1}), (FakeExcelCell{46082.0, "", "m/d/yyyy"}));
+  EXPECT_EQ(cells.at({1, 2}), (FakeExcelCell{46082.0, "", "General"}));
+  EXPECT_EQ(cells.at({2, 2}), (FakeExcelCell{46082.0, "", "General"}));
 }
 
 struct Refusal {
@@ -325,9 +359,9 @@ TEST_F(TheStandIn, MakesAsManySheetsAsTheUserSetsSaveFromTheWorksheetTemplate) {
   Start(FakeLanguage::Chinese);
   fake_->SetSheetsInNewWorkbook(3);
   EXPECT_TRUE(Get(workbooks_.get(), L"Add"));
-  EXPECT_EQ(fake_->Record().sheets.order, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(fake_->Record().workbook.order, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(Get(workbooks_.get(), L"Add", {*LongVariant(-4167)}));
-  EXPECT_EQ(fake_->Record().sheets.order, (std::vector<int>{1}));
+  EXPECT_EQ(fake_->Record().workbook.order, (std::vector<int>{1}));
   EXPECT_FALSE(Get(workbooks_.get(), L"Add", {*LongVariant(-4109)}));
 }
 
@@ -408,6 +442,231 @@ TEST_F(TheStandIn, StaysOpenAfterTheProgramWhereTheUserHasIt) {
       EXPECT_EQ(record.leftOpen, visible || userControl) << visible << userControl;
     }
   }
+}
+
+// Range.Formula takes the English form in every language of Excel, alone or in an array, and
+// keeps the formula apart from the values; a value that is no formula is stored as one.
+struct FormulaGiven {
+  const char* text;
+  bool taken;
+};
+
+class Formulas : public TheStandIn, public testing::WithParamInterface<FormulaGiven> {};
+
+TEST_P(Formulas, AreTakenInTheirEnglishFormOnly) {
+  Start(FakeLanguage::Chinese);
+  const Variant text = TextVariant(GetParam().text);
+  const HRESULT outcome = Put("A1", L"Formula", *text);
+  if (!GetParam().taken) {
+    EXPECT_EQ(outcome, DISP_E_EXCEPTION);
+    EXPECT_EQ(CellA1(), FakeExcelCell{});
+    return;
+  }
+  EXPECT_EQ(outcome, S_OK);
+  EXPECT_EQ(CellA1().formula, GetParam().text);
+  EXPECT_EQ(CellA1().value, CellValue{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishOnly, Formulas,
+                         testing::Values(FormulaGiven{"=ROUND(SUM(C1:C3),2)", true},
+                                         FormulaGiven{"=\"a;b\"&A2", true},
+                                         FormulaGiven{"=ROUND(SUM(C1:C3);2)", false},
+                                         FormulaGiven{"=SUM(C1:C3", false},
+                                         FormulaGiven{"=\"open", false}));
+
+TEST_F(TheStandIn, TakesAnArrayOfFormulasBesideValues) {
+  Start(FakeLanguage::Chinese);
+  SAFEARRAYBOUND bounds[2] = {{2, 1}, {1, 1}};
+  Variant array;
+  array.get()->parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  array.get()->vt = VT_ARRAY | VT_VARIANT;
+  const char* formulas[] = {"=A1*2", "=A2*2"};
+  for (LONG row = 1; row <= 2; ++row) {
+    LONG index[2] = {row, 1};
+    Variant formula = TextVariant(formulas[row - 1]);
+    ASSERT_EQ(SafeArrayPutElement(array.get()->parray, index, formula.get()), S_OK);
+  }
+  ASSERT_EQ(Put("A1", L"Value", *DoubleVariant(4)), S_OK);
+  ASSERT_EQ(Put("B1:B2", L"Formula", *array), S_OK);
+  const auto cells = FirstSheet().cells;
+  EXPECT_EQ(cells.at({1, 1}), (FakeExcelCell{4.0, "", "General"}));
+  EXPECT_EQ(cells.at({1, 2}), (FakeExcelCell{{}, "=A1*2", "General"}));
+  EXPECT_EQ(cells.at({2, 2}), (FakeExcelCell{{}, "=A2*2", "General"}));
+}
+
+// A list's Formula1 is parted by the user's list separator; what Excel refuses, it refuses.
+struct ListGiven {
+  const char* name;
+  const char* separator;
+  std::vector<std::pair<const wchar_t*, long>> numbers;  // Type, AlertStyle, Operator
+  std::string formula;
+  std::vector<std::string> choices;  // none: refused
+};
+
+void PrintTo(const ListGiven& list, std::ostream* os) { *os << list.name; }
+
+class Lists : public TheStandIn, public testing::WithParamInterface<ListGiven> {};
+
+TEST_P(Lists, ArePartedByTheListSeparatorOrRefused) {
+  Start(FakeLanguage::English);
+  fake_->SetListSeparator(GetParam().separator);
+  const auto validation = Get(Range("B2:B4").get(), L"Validation");
+  std::vector<Variant> owned;
+  std::vector<std::pair<const wchar_t*, VARIANT>> named;
+  for (const auto& [name, number] : GetParam().numbers) {
+    owned.push_back(LongVariant(number));
+    named.emplace_back(name, *owned.back());
+  }
+  if (!GetParam().formula.empty()) {
+    owned.push_back(TextVariant(GetParam().formula));
+    named.emplace_back(L"Formula1", *owned.back());
+  }
+  const HRESULT outcome = CallNamed(validation.get(), L"Add", named);
+  const auto lists = FirstSheet().lists;
+  if (GetParam().choices.empty()) {
+    EXPECT_NE(outcome, S_OK);
+    EXPECT_TRUE(lists.empty());
+    return;
+  }
+  EXPECT_EQ(outcome, S_OK);
+  EXPECT_EQ(lists, (std::vector<FakeExcelList>{{{2, 2, 4, 2}, GetParam().choices, 1}}));
+  // A range that has a validation takes no other.
+  EXPECT_NE(CallNamed(Get(Range("B4:C4").get(), L"Validation").get(), L"Add", named), S_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Lists,
+    testing::Values(
+        ListGiven{"Commas", ",", {{L"Type", 3}, {L"AlertStyle", 1}}, "是,否", {"是", "否"}},
+        ListGiven{"Semicolons", ";", {{L"Type", 3}}, "是;否", {"是", "否"}},
+        ListGiven{"CommasWhereSemicolonsPart", ";", {{L"Type", 3}}, "是,否", {"是,否"}},
+        ListGiven{"NoFormula", ",", {{L"Type", 3}}, "", {}},
+        ListGiven{"FormulaTooLong", ",", {{L"Type", 3}}, std::string(256, 'x'), {}},
+        ListGiven{"NoType", ",", {}, "是,否", {}},
+        ListGiven{"UnknownType", ",", {{L"Type", 99}}, "是,否", {}},
+        ListGiven{"UnknownAlert", ",", {{L"Type", 3}, {L"AlertStyle", 4}}, "是,否", {}}),
+    [](const testing::TestParamInfo<ListGiven>& list) { return std::string(list.param.name); });
+
+// A property of the page set-up, and what Excel keeps of it: null where it refuses it.
+struct PageGiven {
+  const char* name;
+  const wchar_t* member;
+  std::function<Variant()> value;
+  const char* kept;
+};
+
+void PrintTo(const PageGiven& page, std::ostream* os) { *os << page.name; }
+
+class PageSetUps : public TheStandIn, public testing::WithParamInterface<PageGiven> {};
+
+TEST_P(PageSetUps, KeepWhatExcelTakesAndRefuseTheRest) {
+  Start(FakeLanguage::Chinese);
+  const auto page = Get(sheet_.get(), L"PageSetup");
+  const Variant value = GetParam().value();
+  const HRESULT outcome = Call(page.get(), GetParam().member, {}, &*value, nullptr);
+  const auto kept = FirstSheet().page;
+  const std::wstring wide = GetParam().member;
+  const std::string member = Utf8(wide.c_str(), static_cast<int>(wide.size()));
+  if (!GetParam().kept) {
+    EXPECT_NE(outcome, S_OK);
+    EXPECT_FALSE(kept.count(member));
+    return;
+  }
+  EXPECT_EQ(outcome, S_OK);
+  ASSERT_TRUE(kept.count(member));
+  EXPECT_EQ(kept.at(member), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, PageSetUps,
+    testing::Values(
+        PageGiven{"A4", L"PaperSize", [] { return LongVariant(9); }, "9"},
+        PageGiven{"NoSuchPaper", L"PaperSize", [] { return LongVariant(999); }, nullptr},
+        PageGiven{"Landscape", L"Orientation", [] { return LongVariant(2); }, "2"},
+        PageGiven{"Sideways", L"Orientation", [] { return LongVariant(3); }, nullptr},
+        PageGiven{"ZoomOff", L"Zoom", [] { return BoolVariant(false); }, "False"},
+        PageGiven{"ZoomOn", L"Zoom", [] { return BoolVariant(true); }, nullptr},
+        PageGiven{"ZoomTooSmall", L"Zoom", [] { return LongVariant(5); }, nullptr},
+        PageGiven{"OnePageWide", L"FitToPagesWide", [] { return LongVariant(1); }, "1"},
+        PageGiven{"AsTallAsNeeded", L"FitToPagesTall", [] { return BoolVariant(false); }, "False"},
+        PageGiven{"NoPagesTall", L"FitToPagesTall", [] { return LongVariant(0); }, nullptr},
+        PageGiven{"TitleRows", L"PrintTitleRows", [] { return TextVariant("$5:$5"); }, "$5:$5"},
+        PageGiven{"TitleRowsOfCells", L"PrintTitleRows", [] { return TextVariant("A5:H6"); },
+                  "$5:$6"},
+        PageGiven{"NoRows", L"PrintTitleRows", [] { return TextVariant("rows"); }, nullptr},
+        PageGiven{"PrintArea", L"PrintArea", [] { return TextVariant("$A$1:$H$20"); }, "A1:H20"},
+        PageGiven{"Footer", L"CenterFooter", [] { return TextVariant("第 &P 页"); }, "第 &P 页"},
+        PageGiven{"FooterTooLong", L"CenterFooter",
+                  [] { return TextVariant(std::string(256, 'x')); }, nullptr},
+        PageGiven{"Centred", L"CenterHorizontally", [] { return BoolVariant(true); }, "True"}),
+    [](const testing::TestParamInfo<PageGiven>& page) { return std::string(page.param.name); });
+
+// With PrintCommunication off, Excel keeps the page set-up and commits it when it is on again;
+// never on again, it is lost. An Excel 2007 has no PrintCommunication at all.
+TEST_F(TheStandIn, KeepsThePageSetUpWhilePrintCommunicationIsOff) {
+  Start(FakeLanguage::Chinese);
+  const auto page = Get(sheet_.get(), L"PageSetup");
+  ASSERT_EQ(Call(application_.get(), L"PrintCommunication", {}, &*BoolVariant(false), nullptr),
+            S_OK);
+  ASSERT_EQ(Call(page.get(), L"PaperSize", {}, &*LongVariant(9), nullptr), S_OK);
+  EXPECT_TRUE(FirstSheet().page.empty());
+  ASSERT_EQ(Call(application_.get(), L"PrintCommunication", {}, &*BoolVariant(true), nullptr),
+            S_OK);
+  EXPECT_EQ(FirstSheet().page, (std::map<std::string, std::string>{{"PaperSize", "9"}}));
+
+  fake_->WithoutPrintCommunication();
+  ComPtr<IDispatch> older;
+  ASSERT_TRUE(
+      SUCCEEDED(CoCreateInstance(kFakeExcelClsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                                 reinterpret_cast<void**>(older.Receive()))));
+  EXPECT_NE(IdOf(application_.get(), L"PrintCommunication"), DISPID_UNKNOWN);
+  EXPECT_EQ(IdOf(older.get(), L"PrintCommunication"), DISPID_UNKNOWN);
+}
+
+// The panes of the workbook's window are those of its active sheet; a hidden Excel has no active
+// window.
+TEST_F(TheStandIn, FreezesThePanesOfTheActiveSheetInTheWorkbooksWindow) {
+  Start(FakeLanguage::Chinese);
+  Variant none;
+  ASSERT_EQ(Call(application_.get(), L"ActiveWindow", {}, nullptr, none.get()), S_OK);
+  EXPECT_EQ((*none).vt, VT_DISPATCH);
+  EXPECT_EQ((*none).pdispVal, nullptr);
+
+  const auto sheets = Get(workbook_.get(), L"Worksheets");
+  const Variant after = ObjectVariant(sheet_.get());
+  ASSERT_EQ(CallNamed(sheets.get(), L"Add", {{L"After", *after}}), S_OK);
+  const auto window = Get(workbook_.get(), L"Windows", {*LongVariant(1)});
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Call(window.get(), L"SplitRow", {}, &*LongVariant(5), nullptr), S_OK);
+  EXPECT_EQ(Call(window.get(), L"FreezePanes", {}, &*BoolVariant(true), nullptr), S_OK);
+  EXPECT_NE(Call(window.get(), L"SplitColumn", {}, &*LongVariant(-1), nullptr), S_OK);
+  const auto record = fake_->Record();
+  EXPECT_EQ(record.SheetAt(0)->panes, FakeExcelPanes{});
+  EXPECT_EQ(record.SheetAt(1)->panes, (FakeExcelPanes{5, 0, true}));
+  EXPECT_FALSE(Get(workbook_.get(), L"Windows", {*LongVariant(2)}));
+}
+
+// Sizes, names, colours and notes that Excel refuses.
+TEST_F(TheStandIn, RefusesFontsFillsAndNotesThatExcelRefuses) {
+  Start(FakeLanguage::Chinese);
+  const auto font = Get(Range("A1:B2").get(), L"Font");
+  EXPECT_EQ(Call(font.get(), L"Size", {}, &*DoubleVariant(10.5), nullptr), S_OK);
+  EXPECT_NE(Call(font.get(), L"Size", {}, &*DoubleVariant(0.5), nullptr), S_OK);
+  EXPECT_NE(Call(font.get(), L"Name", {}, &*TextVariant(""), nullptr), S_OK);
+  const auto interior = Get(Range("A1").get(), L"Interior");
+  EXPECT_EQ(Call(interior.get(), L"Color", {}, &*LongVariant(0xFFFFFF), nullptr), S_OK);
+  EXPECT_NE(Call(interior.get(), L"Color", {}, &*LongVariant(0x1000000), nullptr), S_OK);
+  const auto note = [&](const char* address, const char* text) {
+    Variant comment;
+    return Call(Range(address).get(), L"AddComment", {*TextVariant(text)}, nullptr, comment.get());
+  };
+  EXPECT_EQ(note("C3", "a note"), S_OK);
+  EXPECT_NE(note("C3", "again"), S_OK);
+  EXPECT_NE(note("D3:D4", "two"), S_OK);
+  const auto sheet = FirstSheet();
+  EXPECT_EQ(sheet.settings.at("B2.Font.Size"), "10.5");
+  EXPECT_EQ(sheet.settings.at("A1.Interior.Color"), "16777215");
+  EXPECT_EQ(sheet.notes, (std::map<std::pair<int, int>, std::string>{{{3, 3}, "a note"}}));
 }
 
 }  // namespace

@@ -33,17 +33,17 @@ TEST(SheetChanges, OneCallForEachPropertyOnAllAreasButOneMergeAnArea) {
 
 TEST(SheetChanges, ColumnsOfOneWidthJoinSideBySide) {
   std::vector<SheetChange> changes;
-  const std::pair<const char*, std::int16_t> widths[] = {
-      {"A:A", 4}, {"B:B", 10}, {"C:C", 13}, {"D:D", 11}, {"E:E", 13}, {"F:F", 13}, {"J:J", 13}};
+  const std::pair<const char*, double> widths[] = {
+      {"A:A", 4}, {"B:B", 10.5}, {"C:C", 13}, {"D:D", 11}, {"E:E", 13}, {"F:F", 13}, {"J:J", 13}};
   for (const auto& [address, width] : widths) {
     changes.push_back({*ParseColumns(address), "ColumnWidth", width});
   }
-  std::vector<std::pair<std::int16_t, std::vector<std::string>>> got;
+  std::vector<std::pair<double, std::vector<std::string>>> got;
   for (const auto& change : JoinChanges(changes)) {
-    got.emplace_back(std::get<std::int16_t>(change.value), change.addresses);
+    got.emplace_back(std::get<double>(change.value), change.addresses);
   }
-  EXPECT_EQ(got, (std::vector<std::pair<std::int16_t, std::vector<std::string>>>{
-                     {4, {"A:A"}}, {10, {"B:B"}}, {13, {"C:C,E:F,J:J"}}, {11, {"D:D"}}}));
+  EXPECT_EQ(got, (std::vector<std::pair<double, std::vector<std::string>>>{
+                     {4, {"A:A"}}, {10.5, {"B:B"}}, {13, {"C:C,E:F,J:J"}}, {11, {"D:D"}}}));
 }
 
 TEST(SheetChanges, LongAddressesAreCutWhereExcelStops) {

@@ -22,4 +22,8 @@ std::string ChartTitle(const std::string& amountText, int termIndex) {
   return Loan(amountText, termIndex) + "还款构成";
 }
 
+std::string PrepaymentTitle(const std::string& amountText, int termIndex) {
+  return Loan(amountText, termIndex) + "提前还款";
+}
+
 }  // namespace calc

@@ -13,4 +13,7 @@ std::string EqualPrincipalTitle(const std::string& amountText, int termIndex);
 // "10 万 10 年还款构成": the title line's loan, as the title of the chart of its payments.
 std::string ChartTitle(const std::string& amountText, int termIndex);
 
+// "10 万 10 年提前还款": the title line's loan, as the title of the prepayment's sheet.
+std::string PrepaymentTitle(const std::string& amountText, int termIndex);
+
 }  // namespace calc

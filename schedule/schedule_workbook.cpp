@@ -1,6 +1,7 @@
 #include "schedule/schedule_workbook.h"
 
 #include "schedule/equal_principal_sheet.h"
+#include "schedule/prepayment_sheet.h"
 #include "schedule/repayment_chart_sheet.h"
 #include "schedule/repayment_table_sheet.h"
 
@@ -16,6 +17,8 @@ sheet::Workbook BuildScheduleWorkbook(const ScheduleInputs& inputs,
     book.sheets.push_back(std::move(*chart));
   if (auto equalPrincipal = BuildEqualPrincipalTable(inputs, conventions, log))
     book.sheets.push_back(std::move(*equalPrincipal));
+  if (auto prepayment = BuildPrepaymentSheet(inputs, conventions, log))
+    book.sheets.push_back(std::move(*prepayment));
   book.active = kTable;
   return book;
 }

@@ -39,6 +39,11 @@ struct Alignment {
 // A colour as 0xRRGGBB.
 using Colour = std::uint32_t;
 
+// The short date built into every application, by its language-independent name, which each
+// shows in the reader's own short date form: a cell given it shows a date however its value came,
+// as a formula's does once it is recalculated.
+inline constexpr const char* kShortDateFormat = "m/d/yyyy";
+
 struct Cell {
   // For a formula, the result as the program computed it, which readers that never recalculate
   // show.
@@ -46,13 +51,14 @@ struct Cell {
   // In the English form that Excel's Range.Formula and the file both take: "=C7*$B$2/100". Empty
   // for a plain value.
   std::string formula;
-  // In the language-independent form a file and Excel's NumberFormat keep: "#,##0.00". Empty for
-  // the column's format, else General, which shows a date in the short date form.
+  // In the language-independent form a file and Excel's NumberFormat keep: "#,##0.00", or
+  // kShortDateFormat. Empty for the column's format, else General, which shows a date in the
+  // short date form.
   std::string numberFormat;
-  Font font;                     // of the whole cell
+  Font font;                      // of the whole cell
   std::vector<FontRun> fontRuns;  // of stretches of its text, over the cell's font
-  std::optional<Colour> fill;    // a solid background
-  std::string note;              // a comment that shows where the pointer rests on the cell
+  std::optional<Colour> fill;     // a solid background
+  std::string note;               // a comment that shows where the pointer rests on the cell
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -37,6 +37,16 @@ std::string ColumnName(int column) {
   return name;
 }
 
+// Each corner's column and row, with `fixed` before each.
+std::string Address(const CellArea& area, const char* fixed) {
+  const auto corner = [fixed](int row, int column) {
+    return fixed + ColumnName(column) + fixed + std::to_string(row);
+  };
+  const std::string first = corner(area.firstRow, area.firstColumn);
+  if (area.firstRow == area.lastRow && area.firstColumn == area.lastColumn) return first;
+  return first + ":" + corner(area.lastRow, area.lastColumn);
+}
+
 }  // namespace
 
 std::optional<CellArea> ParseAddress(std::string_view address) {
@@ -74,11 +84,9 @@ std::optional<CellArea> ParseColumns(std::string_view address) {
   return area;
 }
 
-std::string AddressOf(const CellArea& area) {
-  const std::string first = ColumnName(area.firstColumn) + std::to_string(area.firstRow);
-  if (area.firstRow == area.lastRow && area.firstColumn == area.lastColumn) return first;
-  return first + ":" + ColumnName(area.lastColumn) + std::to_string(area.lastRow);
-}
+std::string AddressOf(const CellArea& area) { return Address(area, ""); }
+
+std::string FixedAddressOf(const CellArea& area) { return Address(area, "$"); }
 
 std::string ColumnsAddress(int firstColumn, int lastColumn) {
   return ColumnName(firstColumn) + ":" + ColumnName(lastColumn);

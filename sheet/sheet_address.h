@@ -35,6 +35,9 @@ std::optional<CellArea> ParseColumns(std::string_view address);
 
 // The address of an area in A1 form: "D2", "A7:H366".
 std::string AddressOf(const CellArea& area);
+// The same with its rows and columns fixed, as a formula copied elsewhere keeps them: "$D$2",
+// "$A$7:$H$366".
+std::string FixedAddressOf(const CellArea& area);
 // The address of whole columns: "C:I".
 std::string ColumnsAddress(int firstColumn, int lastColumn);
 

@@ -8,10 +8,6 @@ namespace sheet::excel {
 
 namespace {
 
-// Excel's language-independent name of its built-in short date, which it shows in the user's
-// own short date form.
-constexpr const char* kShortDate = "m/d/yyyy";
-
 // Excel keeps a colour as 0xBBGGRR.
 std::int32_t ExcelColour(Colour rgb) {
   return static_cast<std::int32_t>(((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu));
@@ -76,7 +72,7 @@ CellChanges CellProperties(const Sheet& content) {
     if (!cell.numberFormat.empty()) {
       changes.Add("NumberFormat", cell.numberFormat, place);
     } else if (format.empty() && std::holds_alternative<Date>(cell.value)) {
-      changes.Add("NumberFormat", std::string(kShortDate), place);
+      changes.Add("NumberFormat", std::string(kShortDateFormat), place);
     }
     const Font& font = cell.font;
     if (font.name) changes.Add("Font.Name", *font.name, place);

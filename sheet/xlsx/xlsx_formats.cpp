@@ -14,8 +14,9 @@ constexpr std::uint8_t kShortDateFormatIndex = 14;
 
 lxw_format* MakeFormat(lxw_workbook* workbook, const FormatKey& key) {
   lxw_format* format = workbook_add_format(workbook);
-  if (key.shortDate) format_set_num_format_index(format, kShortDateFormatIndex);
-  if (!key.numberFormat.empty()) {
+  if (key.shortDate || key.numberFormat == kShortDateFormat) {
+    format_set_num_format_index(format, kShortDateFormatIndex);
+  } else if (!key.numberFormat.empty()) {
     format_set_num_format(format, std::string(key.numberFormat).c_str());
   }
   const Alignment& a = key.alignment;

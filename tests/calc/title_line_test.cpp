@@ -36,5 +36,10 @@ TEST(EqualPrincipalTitle, NamesTheSameLoanAsTheTitleLine) {
   EXPECT_EQ(EqualPrincipalTitle(" 10", 0), " 10 万 1 年等额本金还款表");
 }
 
+TEST(PrepaymentTitle, NamesTheSameLoanAsTheTitleLine) {
+  EXPECT_EQ(PrepaymentTitle("124.9", 29), "124.9 万 30 年提前还款");
+  EXPECT_EQ(PrepaymentTitle("1,000", 0), "1,000 万 1 年提前还款");
+}
+
 }  // namespace
 }  // namespace calc

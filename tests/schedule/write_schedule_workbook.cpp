@@ -1,9 +1,14 @@
-// Builds the schedule of 10 万 at 0.3675 for the years given through the in-process workbook and
-// keeps its file at the path given, for readers we did not write to check.
+// Builds the schedule of 10 万 at 0.3675 for the years given, or of the amount and rate given,
+// through the in-process workbook, with the figures the window shows for them (or a payment typed
+// by hand into its field), and keeps its file at the path given, for readers we did not write to
+// check.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <variant>
 
+#include "calc/loan_figures.h"
 #include "schedule/generate_schedule.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
 #include "sheet/xlsx/xlsx_writer.h"
@@ -12,9 +17,9 @@
 #include "support/recording_log.h"
 
 int main(int argc, char* argv[]) {
-  const std::string years = argc == 3 ? argv[1] : "";
-  if (years != "1" && years != "30") {
-    std::cerr << "usage: write_schedule_workbook 1|30 FILE.xlsx\n";
+  const int years = argc >= 3 && argc <= 6 ? std::atoi(argv[1]) : 0;
+  if (years < 1 || years > calc::kTermCount || argc == 4) {
+    std::cerr << "usage: write_schedule_workbook YEARS FILE.xlsx [AMOUNT RATE [PAYMENT]]\n";
     return 2;
   }
   const auto target = std::filesystem::absolute(argv[2]);
@@ -25,11 +30,16 @@ int main(int argc, char* argv[]) {
   RecordingLog log;
   sheet::xlsx::InProcessAutomation automation(desktop, sheet::xlsx::WriteXlsx, log);
   FakeScheduleWindow window;
-  if (years == "30") {
-    window.termIndex = 29;
-    window.payment = "501.35";
-    window.total = "180486.64";
-    window.interest = "80486.64";
+  window.termIndex = years - 1;
+  if (argc >= 5) {
+    window.amount = argv[3];
+    window.rate = argv[4];
+  }
+  const auto figures = calc::ComputeLoanFigures(window.amount, window.termIndex, window.rate);
+  if (const auto* shown = std::get_if<calc::LoanFigures>(&figures)) {
+    window.payment = argc == 6 ? argv[5] : shown->paymentDisplayText;
+    window.total = shown->totalText;
+    window.interest = shown->interestText;
   }
   schedule::GenerateSchedule(window, automation, {}, log);
   for (const auto& reason : log.reasons) std::cerr << reason << "\n";

@@ -45,6 +45,11 @@ TEST(AddressOf, NamesColumnsBeyondZ) {
   EXPECT_EQ(AddressOf({kMaxRow, kMaxColumn, kMaxRow, kMaxColumn}), "XFD1048576");
 }
 
+TEST(FixedAddressOf, FixesTheColumnAndRowOfEachCorner) {
+  EXPECT_EQ(FixedAddressOf({2, 26, 9, 52}), "$Z$2:$AZ$9");
+  EXPECT_EQ(FixedAddressOf({8, 2, 8, 2}), "$B$8");
+}
+
 TEST(ColumnsAddress, NamesWholeColumns) {
   EXPECT_EQ(ColumnsAddress(3, 9), "C:I");
   EXPECT_EQ(ColumnsAddress(27, 27), "AA:AA");

@@ -90,6 +90,14 @@ class SampleWorkbook(unittest.TestCase):
         self.assertEqual(self.sheet["C12"].value, '=IF(B10>0,"","输入有误")')
         self.assertIn(self.values["C12"].value, ("", None))
 
+    def test_a_formula_given_the_short_date_shows_a_date(self):
+        cell = self.sheet["E12"]
+        self.assertEqual(cell.value, "=EDATE(B6,1)")
+        # The format built into every application as its short date, not one of the file's own.
+        self.assertEqual(cell.number_format, openpyxl.styles.numbers.BUILTIN_FORMATS[14])
+        self.assertTrue(self.values["E12"].is_date)
+        self.assertEqual(self.values["E12"].value, datetime.datetime(2026, 3, 28))
+
     def test_an_input_cell_is_set_apart(self):
         cell = self.sheet["B10"]
         self.assertEqual(cell.fill.fill_type, "solid")

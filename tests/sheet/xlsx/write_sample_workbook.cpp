@@ -66,6 +66,11 @@ sheet::Workbook Sample() {
   sheet::Cell& message = sheet.At(12, 3);
   message.formula = "=IF(B10>0,\"\",\"输入有误\")";
   message.value = std::string();
+  // A date from a formula, shown as one whatever the result, as once it is recalculated.
+  sheet::Cell& due = sheet.At(12, 5);
+  due.formula = "=EDATE(B6,1)";
+  due.value = sheet::Date{2026, 3, 28};
+  due.numberFormat = sheet::kShortDateFormat;
   sheet.page.paper = sheet::PaperSize::kA4;
   sheet.page.orientation = sheet::PageOrientation::kPortrait;
   sheet.page.fit = sheet::FitToPages{1, 0};

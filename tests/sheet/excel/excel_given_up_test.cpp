@@ -27,17 +27,21 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Short, so that the tests are: a call, the whole, the quit, the start, and the end of an Excel
-// given up on.
+// Short, so that the tests are: a call, the whole, the quit, the start (which under Wine takes a
+// second or two of its own), and the end of an Excel given up on.
 constexpr BusyLimits kShortPatience{milliseconds(300), milliseconds(1000), milliseconds(300),
-                                    milliseconds(1500), milliseconds(500)};
+                                    milliseconds(6000), milliseconds(500)};
+// For a start that does not come: past its patience, and well before it would come.
+constexpr BusyLimits kShortStart{milliseconds(300), milliseconds(1000), milliseconds(300),
+                                 milliseconds(2000), milliseconds(500)};
 
 struct GivenUp {
   const char* name;
   std::wstring switches;
-  milliseconds bound;         // within which the press ends
+  milliseconds bound;       // within which the press ends
+  const char* logged = "";  // what the log says besides, where anything
+  BusyLimits patience = kShortPatience;
   bool shownInExcel = false;  // the start was slow, but within its patience
-  const char* logged = "";    // what the log says besides, where anything
 };
 
 void PrintTo(const GivenUp& excel, std::ostream* os) { *os << excel.name; }
@@ -49,7 +53,7 @@ TEST_P(AnExcelOfItsOwn, EndsWithinItsBoundAndLeavesNoExcelOfThePressBehind) {
   const UsersExcel users;
   ASSERT_TRUE(users.Running());
   const FakeExcelOfItsOwn started(excel.switches);
-  ExcelAutomation automation(log, L"Excel.Application", kShortPatience);
+  ExcelAutomation automation(log, L"Excel.Application", excel.patience);
   FakeSpreadsheetDesktop desktop(true);
   Workbook handed;
   xlsx::InProcessAutomation file(desktop, KeepWorkbookIn(handed), log);
@@ -75,14 +79,16 @@ TEST_P(AnExcelOfItsOwn, EndsWithinItsBoundAndLeavesNoExcelOfThePressBehind) {
   EXPECT_EQ(outcome, schedule::ScheduleOutcome::kShown);
   EXPECT_EQ(window.LastTitleLine(), "10 万 1 年还款表");
   if (excel.shownInExcel) {
-    EXPECT_TRUE(handed.sheets.empty());
+    EXPECT_TRUE(handed.sheets.empty()) << testing::PrintToString(log.reasons);
     EXPECT_EQ(started.Running().size(), 1u) << "the Excel shown is the user's";
   } else {
-    EXPECT_EQ(handed, ExpectedWorkbook());
+    EXPECT_EQ(handed, ExpectedWorkbook()) << testing::PrintToString(log.reasons);
     EXPECT_EQ(desktop.opened.size(), 1u);
     EXPECT_TRUE(started.Running().empty()) << started.Running().size() << " left running";
   }
-  if (*excel.logged) EXPECT_TRUE(log.Mentions(excel.logged)) << testing::PrintToString(log.reasons);
+  if (*excel.logged) {
+    EXPECT_TRUE(log.Mentions(excel.logged)) << testing::PrintToString(log.reasons);
+  }
   EXPECT_TRUE(users.Running()) << "the user's Excel was ended";
 }
 
@@ -90,21 +96,23 @@ INSTANTIATE_TEST_SUITE_P(
     Behaviours, AnExcelOfItsOwn,
     testing::Values(
         // A first-run, activation or sign-in dialog: every call turned away, the quit's too.
-        GivenUp{"HeldByADialogFromItsStart", kDialogFromTheStart, milliseconds(6000), false,
+        GivenUp{"HeldByADialogFromItsStart", kDialogFromTheStart, milliseconds(10000),
                 "still ran, let go of and hidden; it is ended"},
-        GivenUp{"SlowToStartWithinItsPatience", std::wstring(kRegisterAfter) + L"500",
-                milliseconds(6000), true},
+        GivenUp{.name = "SlowToStartWithinItsPatience",
+                .switches = std::wstring(kRegisterAfter) + L"1000",
+                .bound = milliseconds(10000),
+                .shownInExcel = true},
         // A licence or safe-mode prompt before it registers.
-        GivenUp{"SlowToStartPastItsPatience", std::wstring(kRegisterAfter) + L"4000",
-                milliseconds(3500), false, "(Excel did not start within its patience)"},
-        GivenUp{"NeverStarting", kNeverRegister, milliseconds(3500), false,
-                "(Excel did not start within its patience)"},
+        GivenUp{"SlowToStartPastItsPatience", std::wstring(kRegisterAfter) + L"10000",
+                milliseconds(5000), "(Excel did not start within its patience)", kShortStart},
+        GivenUp{"NeverStarting", kNeverRegister, milliseconds(5000),
+                "(Excel did not start within its patience)", kShortStart},
         // The sheet is added all the same, and the answer's reference keeps Excel running.
         GivenUp{"SheetAddedThoughCancelled", std::wstring(kCancelled) + L"Worksheets.Add",
-                milliseconds(6000), false, "it may still carry out, so it cannot work"},
-        GivenUp{"HiddenThoughCancelled", std::wstring(kCancelled) + L"Visible", milliseconds(6000),
-                false, "it may still carry out, so it cannot work"},
-        GivenUp{"DyingInTheRows", std::wstring(kDieAtRow) + L"10", milliseconds(6000)}),
+                milliseconds(10000), "it may still carry out, so it cannot work"},
+        GivenUp{"HiddenThoughCancelled", std::wstring(kCancelled) + L"Visible", milliseconds(10000),
+                "it may still carry out, so it cannot work"},
+        GivenUp{"DyingInTheRows", std::wstring(kDieAtRow) + L"10", milliseconds(10000)}),
     [](const testing::TestParamInfo<GivenUp>& excel) { return std::string(excel.param.name); });
 
 }  // namespace

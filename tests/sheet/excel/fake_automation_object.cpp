@@ -197,9 +197,9 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
       call.assigned = &parameters->rgvarg[i];
       continue;
     }
-    const auto parameter =
-        std::find_if(member.parameters.begin(), member.parameters.end(),
-                     [&](const std::wstring& name) { return IdOf(name) == named; });
+    const auto parameter = std::find_if(
+        member.parameters.begin(), member.parameters.end(),
+        [&](const std::wstring& parameterName) { return IdOf(parameterName) == named; });
     if (parameter == member.parameters.end()) return DISP_E_PARAMNOTFOUND;
     call.named[*parameter] = &parameters->rgvarg[i];
   }

@@ -14,16 +14,14 @@ inline constexpr CLSID kFakeExcelControlClsid = {
 inline constexpr CLSID kBrokenExcelClsid = {
     0x6d1f2a3c, 0x8b4e, 0x4c11, {0x9a, 0x51, 0x2f, 0x7e, 0x40, 0x1b, 0x5c, 0x35}};
 
-// An Excel of its own for each application, as COM starts Excel: a process that serves one
-// application (REGCLS_SINGLEUSE) and ends as Excel does, once nothing holds it.
-inline constexpr CLSID kExcelOfItsOwnClsid = {
-    0x6d1f2a3c, 0x8b4e, 0x4c11, {0x9a, 0x51, 0x2f, 0x7e, 0x40, 0x1b, 0x5c, 0x36}};
-
 // The switches of the stand-in's program. It ends at once, as a broken installation does.
 inline constexpr const wchar_t* kFailToStart = L"--fail-to-start";
-// It serves kExcelOfItsOwnClsid alone, in a process of its own, which ends with the process
-// whose id --client= gives.
+// An Excel of its own for each application, as COM starts Excel: a process that serves one
+// application of the class that --class= names (REGCLS_SINGLEUSE) and ends as Excel does, once
+// nothing holds it, or with the process whose id --client= gives. Each test has a class of its
+// own, so that a start it gave up on, which COM may still be waiting for, is no other test's.
 inline constexpr const wchar_t* kOfItsOwn = L"--of-its-own";
+inline constexpr const wchar_t* kClass = L"--class=";
 inline constexpr const wchar_t* kClient = L"--client=";
 // Of its own: a modal dialog is up from the start, which turns every call away, the quit's too,
 // until the test answers it (DialogAnsweredEvent); it registers its class only after so many

@@ -1,5 +1,6 @@
 #include "fake_excel_of_its_own.h"
 
+#include <objbase.h>
 #include <tlhelp32.h>
 
 #include "fake_excel_classes.h"
@@ -43,9 +44,14 @@ void WaitForEnd(DWORD id, bool end) {
 }  // namespace
 
 FakeExcelOfItsOwn::FakeExcelOfItsOwn(const std::wstring& switches) : before_(StandInProcesses()) {
-  registration_.Server(kExcelOfItsOwnClsid, Program(),
-                       std::wstring(kOfItsOwn) + L" " + ClientSwitch() + L" " + switches);
-  registration_.ProgramName(L"Excel.Application", kExcelOfItsOwnClsid);
+  CLSID clsid;
+  CoCreateGuid(&clsid);
+  wchar_t name[64] = {};
+  StringFromGUID2(clsid, name, 64);
+  registration_.Server(
+      clsid, Program(),
+      std::wstring(kOfItsOwn) + L" " + kClass + name + L" " + ClientSwitch() + L" " + switches);
+  registration_.ProgramName(L"Excel.Application", clsid);
 }
 
 FakeExcelOfItsOwn::~FakeExcelOfItsOwn() {

@@ -142,9 +142,9 @@ int ServeOfItsOwn(FakeExcelState& state) {
   }
   Factory application([&] { return new FakeApplication(state); });
   DWORD cookie = 0;
-  if (registers) {
-    CoRegisterClassObject(kExcelOfItsOwnClsid, &application, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE,
-                          &cookie);
+  CLSID clsid;
+  if (registers && SUCCEEDED(CLSIDFromString(Switch(kClass).value_or(L"").c_str(), &clsid))) {
+    CoRegisterClassObject(clsid, &application, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie);
   }
   while (!TimeToEndOfItsOwn(state)) {
     AnswerCalls(kPoll);

@@ -48,6 +48,9 @@ const char* SheetErrorText(SheetError error) {
       return "the application gave no new workbook with a worksheet to fill";
     case SheetError::kCellsLeftOut:
       return "the application did not take every cell, so it cannot work";
+    case SheetError::kCallLeftUnanswered:
+      return "the application left a call unanswered that it may still carry out, so it cannot "
+             "work";
     case SheetError::kNotShown:
       return "the application did not show the workbook";
     case SheetError::kNotQuit:

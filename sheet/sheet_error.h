@@ -29,6 +29,7 @@ enum class SheetError {
   kNoApplication,
   kNoWorkbook,
   kCellsLeftOut,
+  kCallLeftUnanswered,
   kNotShown,
   kNotQuit,
   kNoFolder,

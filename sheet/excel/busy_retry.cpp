@@ -15,7 +15,6 @@ BusyRetry::BusyRetry(BusyLimits limits) : limits_(limits), nextPause_(kFirstPaus
 
 void BusyRetry::StartCall() {
   callWaited_ = std::chrono::milliseconds{0};
-  callUnanswered_ = std::chrono::milliseconds{0};
   nextPause_ = kFirstPause;
 }
 
@@ -36,16 +35,8 @@ std::optional<std::chrono::milliseconds> BusyRetry::NextPause() {
   return pause;
 }
 
-bool BusyRetry::Exhausted() const { return allWaited_ >= limits_.inAll; }
-
-bool BusyRetry::GiveUpWaiting(std::chrono::milliseconds waited) {
-  if (Exhausted()) return true;
-  if (waited < limits_.perCall) return false;
-  if (waited > callUnanswered_) {
-    allWaited_ += waited - callUnanswered_;
-    callUnanswered_ = waited;
-  }
-  return true;
+bool BusyRetry::GiveUpWaiting(std::chrono::milliseconds waited) const {
+  return waited >= limits_.perCall;
 }
 
 }  // namespace sheet::excel

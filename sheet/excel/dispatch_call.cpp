@@ -124,7 +124,7 @@ bool DispatchCall::LookUp(std::vector<DISPID>& ids) {
 
 std::optional<Variant> DispatchCall::Invoke(WORD flags, std::optional<Variant> assigned) {
   std::vector<DISPID> ids;
-  if (!object_ || (conversation_.leftOutCells && !forTheQuit_) || !LookUp(ids)) {
+  if (!object_ || (conversation_.cannotWork && !forTheQuit_) || !LookUp(ids)) {
     return std::nullopt;
   }
 
@@ -156,6 +156,9 @@ std::optional<Variant> DispatchCall::Invoke(WORD flags, std::optional<Variant> a
     return tried;
   });
   if (FAILED(outcome)) {
+    // Excel may carry the call out all the same, later: a sheet or chart it adds then would be
+    // empty, and the answer's reference would keep it running for nobody.
+    if (outcome == RPC_E_CALL_CANCELED) conversation_.cannotWork = SheetError::kCallLeftUnanswered;
     const std::wstring member(member_);
     conversation_.log.Note("Excel: " + Utf8(member.c_str(), static_cast<int>(member.size())) +
                            " failed with " + HresultText(outcome) +

@@ -9,6 +9,7 @@
 #include "sheet/excel/busy_retry.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/reason_log.h"
+#include "sheet/sheet_error.h"
 
 namespace sheet::excel {
 
@@ -24,10 +25,10 @@ struct Conversation {
   long calls = 0;
   BusyRetry busy;
   ReasonLog& log;
-  // Set where a cell the application was sent did not reach its sheet, as with an Excel that
-  // starts but cannot work: the schedule would have a hole, so nothing more goes to that
-  // application but its quit.
-  bool leftOutCells = false;
+  // Why the application cannot work, once it is known: a cell it was sent did not reach its
+  // sheet, so the schedule would have a hole (kCellsLeftOut), or a call was given up on that it
+  // may still carry out (kCallLeftUnanswered). Nothing more goes to it but its quit.
+  std::optional<SheetError> cannotWork;
 };
 
 // "0x800A03EC", as Windows writes an HRESULT.
@@ -47,8 +48,8 @@ HRESULT CallOutcome(HRESULT invoked, EXCEPINFO& exception);
 // texts passed and the numbers in them are in US English, the language-independent form of
 // Excel's object model, whatever the user's language. A call refused as busy is tried again
 // while the conversation's patience lasts, the window's messages handled meanwhile; Excel's own
-// code tells, and goes to the log. Once the application has left out cells, only the calls of
-// its quit go to it.
+// code tells, and goes to the log. A call given up on unanswered means the application cannot
+// work; once it cannot, only the calls of its quit go to it.
 class DispatchCall {
  public:
   DispatchCall(Conversation& conversation, IDispatch* object, const wchar_t* member)
@@ -56,7 +57,7 @@ class DispatchCall {
 
   DispatchCall& Argument(Variant value);
   DispatchCall& Named(const wchar_t* name, Variant value);
-  // A call of the quit, which goes also to an application that left out cells.
+  // A call of the quit, which goes also to an application that cannot work.
   DispatchCall& ForTheQuit();
 
   std::optional<Variant> Get();

@@ -4,11 +4,14 @@
 
 #include <objbase.h>
 
+#include <chrono>
 #include <vector>
 
 #include "sheet/excel/busy_message_filter.h"
 #include "sheet/excel/com_handles.h"
 #include "sheet/excel/dispatch_call.h"
+#include "sheet/excel/excel_process.h"
+#include "sheet/excel/excel_start.h"
 #include "sheet/excel/excel_workbook.h"
 
 namespace sheet::excel {
@@ -37,8 +40,23 @@ struct Session {
 
 class Application final : public XlApplication {
  public:
-  Application(std::unique_ptr<Session> session, ComPtr<IDispatch> application)
-      : session_(std::move(session)), application_(std::move(application)) {}
+  Application(std::unique_ptr<Session> session, ComPtr<IDispatch> application, ExcelProcess process,
+              std::chrono::milliseconds ending)
+      : session_(std::move(session)),
+        application_(std::move(application)),
+        process_(std::move(process)),
+        ending_(ending) {}
+  // An Excel given up on is let go of whole, its filter gone, and then given a moment to end; a
+  // dialog, or the reference of an answer that came after its call was given up on, can keep it
+  // running hidden, one more for every press. One that was shown is the user's.
+  ~Application() override {
+    ReasonLog& log = session_->conversation->log;
+    application_ = {};
+    session_.reset();
+    if (quit_) process_.EndIfLeftBehind(ending_, log);
+  }
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   // No dialog may come up inside an Excel that nobody sees, where it would hold every call up.
   bool Render(const Workbook& book) override {
@@ -72,6 +90,7 @@ class Application final : public XlApplication {
   // question inside a hidden Excel would keep it, and the call, for good. The quit is waited for
   // afresh, however long a busy Excel kept the calls before it.
   bool Quit() override {
+    quit_ = true;
     session_->conversation->busy.StartQuit();
     for (const auto& workbook : session_->workbooks) {
       session_->Call(workbook.get(), L"Saved").ForTheQuit().Put(BoolVariant(true));
@@ -84,15 +103,26 @@ class Application final : public XlApplication {
   bool Set(const wchar_t* member, bool on) {
     return session_->Call(application_.get(), member).Put(BoolVariant(on));
   }
+  // A call left unanswered says best why everything after it failed.
   bool Refuse(SheetError why) {
-    session_->conversation->log.Refused("Excel", why);
+    session_->conversation->log.Refused("Excel", session_->conversation->cannotWork.value_or(why));
     return false;
   }
 
-  // Excel is let go of before the session, and with it the filter, goes.
   std::unique_ptr<Session> session_;
   ComPtr<IDispatch> application_;
+  ExcelProcess process_;
+  std::chrono::milliseconds ending_;
+  bool quit_ = false;
 };
+
+// The process of Excel's main window, which Excel names as a number.
+ExcelProcess ProcessOfWindow(Session& session, IDispatch* application,
+                             const ProcessesBefore& before) {
+  const auto window = session.Call(application, L"Hwnd").Get();
+  if (!window || (**window).vt != VT_I4) return {};
+  return before.OfWindow(reinterpret_cast<HWND>(static_cast<LONG_PTR>((**window).lVal)));
+}
 
 }  // namespace
 
@@ -124,20 +154,33 @@ std::unique_ptr<XlApplication> ExcelAutomation::CreateApplication() {
   }
   // Each application has the whole patience with a busy Excel to itself.
   conversation_->busy = BusyRetry(busy_);
-  conversation_->leftOutCells = false;
+  conversation_->cannotWork.reset();
   auto session = std::make_unique<Session>();
   session->conversation = conversation_;
-  ComPtr<IDispatch> application;
+  const ProcessesBefore before(clsid);
   ++conversation_->calls;
-  if (const HRESULT outcome = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
-                                               reinterpret_cast<void**>(application.Receive()));
-      FAILED(outcome)) {
-    log_.Note("Creating " + name + " failed with " + HresultText(outcome));
+  ExcelStart start = StartWithin(
+      [clsid](IDispatch** made) {
+        return CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
+                                reinterpret_cast<void**>(made));
+      },
+      busy_.start);
+  if (!start.application) {
+    log_.Note("Creating " + name + " failed with " + HresultText(start.outcome) +
+              (start.outcome == RPC_E_TIMEOUT ? " (Excel did not start within its patience)" : ""));
+    // Still starting, out of sight, it would hold the user's machine for nothing; one that shows
+    // a prompt is the user's to answer, and is quit should it come after all.
+    before.StartedSince().EndIfLeftBehind(std::chrono::milliseconds(0), log_);
     return nullptr;
   }
   // Only once Excel is there: a cold start may take longer than a call's patience.
   session->filter = std::make_unique<BusyMessageFilterRegistration>(conversation_);
-  return std::make_unique<Application>(std::move(session), std::move(application));
+  // Excel names its window unless a dialog holds it from the start; then its process is the one
+  // of its program that started meanwhile.
+  ExcelProcess process = ProcessOfWindow(*session, start.application.get(), before);
+  if (!process.Known()) process = before.StartedSince();
+  return std::make_unique<Application>(std::move(session), std::move(start.application),
+                                       std::move(process), busy_.ending);
 }
 
 long ExcelAutomation::Calls() const { return conversation_->calls; }

@@ -15,11 +15,13 @@ struct Conversation;
 // name. A workbook goes to Excel in blocks (an array to a range's Value or Formula) and in joined
 // property changes, and ends the same whatever Excel's language and the user's regional settings:
 // values go as values, formulas and every address in English, formats in their
-// language-independent form, dates with Excel's short date form. Calls that Excel refuses while
-// busy are tried again for a bounded time, the window answering meanwhile, and one that it takes
-// and leaves unanswered is given up after a call's patience. An Excel that leaves out a cell
-// cannot work: nothing more goes to it but the quit, which asks nothing, its workbooks marked
-// saved. Every call that fails leaves its reason in the log.
+// language-independent form, dates with Excel's short date form. Excel is started off the
+// window's thread, for a bounded time, and calls that it refuses while busy are tried again for a
+// bounded time, the window answering meanwhile; one that it takes and leaves unanswered is given
+// up after a call's patience. An Excel that leaves out a cell, or a call given up on, cannot
+// work: nothing more goes to it but the quit, which asks nothing, its workbooks marked saved; let
+// go of, its process is ended where it stays behind hidden. An Excel that ran before the press is
+// never touched. Every call that fails leaves its reason in the log.
 class ExcelAutomation final : public XlAutomation {
  public:
   explicit ExcelAutomation(ReasonLog& log, std::wstring progId = L"Excel.Application",

@@ -45,7 +45,7 @@ std::optional<SheetError> FillWorkbook(Conversation& conversation, IDispatch* ap
       DispatchCall(conversation, sheets.back(), L"Name").Put(TextVariant(content.name));
     }
     SendSheetContent(conversation, sheets.back(), content);
-    if (conversation.leftOutCells) return SheetError::kCellsLeftOut;
+    if (conversation.cannotWork) return conversation.cannotWork;
     SendFontRuns(conversation, sheets.back(), content);
     SendNotes(conversation, sheets.back(), content);
     lists.Send(sheets.back(), names[i], content.validations);
@@ -61,7 +61,7 @@ std::optional<SheetError> FillWorkbook(Conversation& conversation, IDispatch* ap
   }
   if (book.active < sheets.size())
     DispatchCall(conversation, sheets[book.active], L"Activate").Get();
-  return std::nullopt;
+  return conversation.cannotWork;
 }
 
 }  // namespace sheet::excel

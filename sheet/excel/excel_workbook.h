@@ -13,8 +13,9 @@ namespace sheet::excel {
 // where the book names it (else Excel's own name stays, "Sheet2" or "Tabelle2"), each sheet's
 // cells and what goes with them, then the page set-ups and frozen panes, then the charts once
 // every cell is there, and last the book's active sheet in front. Answers why the workbook cannot
-// be shown: Excel gave no sheet (kNoWorkbook) or did not take every cell (kCellsLeftOut); none
-// where it is whole. A part that Excel refuses otherwise is passed over, its reason in the log.
+// be shown: Excel gave no sheet (kNoWorkbook), did not take every cell (kCellsLeftOut) or left a
+// call unanswered that it may still carry out (kCallLeftUnanswered); none where it is whole. A
+// part that Excel refuses otherwise is passed over, its reason in the log.
 std::optional<SheetError> FillWorkbook(Conversation& conversation, IDispatch* application,
                                        IDispatch* workbook, const Workbook& book);
 

@@ -1,7 +1,5 @@
 #include "sheet/excel/message_wait.h"
 
-#include <windows.h>
-
 namespace sheet::excel {
 
 namespace {
@@ -13,10 +11,19 @@ constexpr int kMessagesAtATime = 100;
 }  // namespace
 
 void WaitAnsweringMessages(std::chrono::milliseconds pause) {
-  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(pause.count());
+  WaitAnsweringMessagesFor(nullptr, pause);
+}
+
+bool WaitAnsweringMessagesFor(HANDLE handle, std::chrono::milliseconds limit) {
+  const DWORD handles = handle ? 1 : 0;
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(limit.count());
   for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now),
-                                QS_PAINT | QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+    if (MsgWaitForMultipleObjectsEx(handles, handle ? &handle : nullptr,
+                                    static_cast<DWORD>(end - now), QS_PAINT | QS_SENDMESSAGE,
+                                    MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0 &&
+        handle) {
+      return true;
+    }
     // PeekMessage answers the messages sent to the thread's windows itself; paint is dispatched.
     MSG message;
     for (int i = 0;
@@ -26,6 +33,7 @@ void WaitAnsweringMessages(std::chrono::milliseconds pause) {
       DispatchMessageW(&message);
     }
   }
+  return handle && WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
 }
 
 }  // namespace sheet::excel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <chrono>
 
 namespace sheet::excel {
@@ -9,5 +11,9 @@ namespace sheet::excel {
 // call does; so the window stays responsive however long Excel keeps it waiting. The user's input
 // stays queued, for the window to deal with once the press is over.
 void WaitAnsweringMessages(std::chrono::milliseconds pause);
+
+// The same, ending as soon as `handle` (a process, an event) is signalled: whether it was by the
+// end of `limit`.
+bool WaitAnsweringMessagesFor(HANDLE handle, std::chrono::milliseconds limit);
 
 }  // namespace sheet::excel

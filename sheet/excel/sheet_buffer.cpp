@@ -58,7 +58,7 @@ void SheetBuffer::WriteFormula(int row, int column, const std::string& formula) 
 }
 
 void SheetBuffer::Flush() {
-  if (!conversation_.leftOutCells) {
+  if (!conversation_.cannotWork) {
     SendChanges(changes_);
     SendCells(values_, L"Value");
     SendCells(formulas_, L"Formula");
@@ -114,9 +114,11 @@ IDispatch* SheetBuffer::Target(const std::string& address, const std::string& ob
 // the application cannot work, and nothing more goes to it.
 void SheetBuffer::SendCells(const CellMap& cells, const wchar_t* member) {
   for (const auto& block : CellBlocks(cells)) {
+    if (conversation_.cannotWork) return;
     const auto hole = SendBlock(cells, member, block);
-    if (!hole) continue;
-    conversation_.leftOutCells = true;
+    // A block cut short by a call given up on has that reason already.
+    if (!hole || conversation_.cannotWork) continue;
+    conversation_.cannotWork = SheetError::kCellsLeftOut;
     conversation_.log.Note("Excel: " + AddressOf(*hole) +
                            " did not go through, so the workbook would have a hole: it cannot "
                            "work, and nothing more is sent to it");

@@ -40,6 +40,8 @@ constexpr Wording kWordings[] = {
     {SheetError::kNoApplication, "no spreadsheet application is found on this desktop"},
     {SheetError::kNoWorkbook, "the application gave no new workbook with a worksheet to fill"},
     {SheetError::kCellsLeftOut, "the application did not take every cell, so it cannot work"},
+    {SheetError::kCallLeftUnanswered,
+     "the application left a call unanswered that it may still carry out, so it cannot work"},
     {SheetError::kNotShown, "the application did not show the workbook"},
     {SheetError::kNotQuit, "the application did not quit; it is let go of"},
     {SheetError::kNoFolder, "no folder for its file"},

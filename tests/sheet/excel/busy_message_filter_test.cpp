@@ -70,6 +70,19 @@ TEST_F(BusyMessageFilter, CancelsACallLeftUnansweredOnceItsPatienceIsSpent) {
             static_cast<DWORD>(PENDINGMSG_CANCELCALL));
 }
 
+// An Excel that was busy for the whole allowance and took the call is working again: the call
+// has its own patience, and is not cancelled at the first message that comes.
+TEST_F(BusyMessageFilter, LetsACallThatExcelTookWaitItsPatienceAfterTheWholeAllowanceIsSpent) {
+  const auto filter = MakeBusyMessageFilter(conversation);
+  conversation->busy.StartCall();
+  while (conversation->busy.NextPause()) conversation->busy.StartCall();
+  conversation->busy.StartCall();
+  EXPECT_EQ(filter->MessagePending(nullptr, 250, PENDINGTYPE_TOPLEVEL),
+            static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS));
+  EXPECT_EQ(filter->MessagePending(nullptr, 300, PENDINGTYPE_TOPLEVEL),
+            static_cast<DWORD>(PENDINGMSG_CANCELCALL));
+}
+
 // COM asks about an unanswered call only when a message comes; while the filter is in place,
 // one does without the user.
 TEST_F(BusyMessageFilter, GivesTheThreadMessagesWhileRegistered) {

@@ -19,7 +19,8 @@ TEST(BusyRetry, PausesGrowToASecondWithinTheCallsAllowance) {
   BusyRetry retry({milliseconds(5000), milliseconds(60000)});
   retry.StartCall();
   EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400, 800, 1000, 1000, 1000, 500}));
-  EXPECT_FALSE(retry.Exhausted());
+  retry.StartCall();
+  EXPECT_TRUE(retry.NextPause()) << "the whole allowance is not spent";
 }
 
 TEST(BusyRetry, EachCallStartsAfreshUntilTheWholeAllowanceIsSpent) {
@@ -30,33 +31,28 @@ TEST(BusyRetry, EachCallStartsAfreshUntilTheWholeAllowanceIsSpent) {
   EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200}));
   retry.StartCall();
   EXPECT_EQ(Pauses(retry), (std::vector<long>{100}));
-  EXPECT_TRUE(retry.Exhausted());
   retry.StartCall();
   EXPECT_FALSE(retry.NextPause());
 }
 
 // A call that the application took and does not answer, asked about again and again while it
 // waits, is given up once it has waited as long as a call may, even after refusals that spent
-// the call's allowance, and counts against the whole once.
+// the call's allowance; and only then once the whole allowance is spent, since an Excel that took
+// the call is working on it.
 TEST(BusyRetry, AnUnansweredCallIsGivenUpOnceItHasWaitedAsLongAsACallMay) {
-  BusyRetry retry({milliseconds(1000), milliseconds(2500)});
+  BusyRetry retry({milliseconds(1000), milliseconds(700)});
   retry.StartCall();
   EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
   EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
   EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1250)));
-  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1250)));
-  EXPECT_FALSE(retry.Exhausted());
 
   retry.StartCall();
-  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400, 300}));
-  EXPECT_FALSE(retry.Exhausted());
+  EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400}));
+  retry.StartCall();
+  ASSERT_FALSE(retry.NextPause()) << "the whole allowance is spent";
+  EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(250)));
   EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));
   EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(1000)));
-  EXPECT_TRUE(retry.Exhausted());
-
-  // With the whole allowance spent, the next call left unanswered is given up at its first look.
-  retry.StartCall();
-  EXPECT_TRUE(retry.GiveUpWaiting(milliseconds(250)));
 }
 
 // An Excel that stayed busy past the whole allowance may answer its quit: the quit's calls
@@ -66,15 +62,14 @@ TEST(BusyRetry, TheQuitHasAnAllowanceOfItsOwnWhateverWasSpentBefore) {
   BusyRetry retry({milliseconds(300), milliseconds(700), milliseconds(1000)});
   retry.StartCall();
   while (retry.NextPause()) retry.StartCall();
-  ASSERT_TRUE(retry.Exhausted());
 
   retry.StartQuit();
-  EXPECT_FALSE(retry.Exhausted());
   EXPECT_EQ(retry.NextPause(), milliseconds(100));
   EXPECT_EQ(retry.NextPause(), milliseconds(200));
   retry.StartCall();
   EXPECT_EQ(Pauses(retry), (std::vector<long>{100, 200, 400}));
-  EXPECT_TRUE(retry.Exhausted());
+  retry.StartCall();
+  EXPECT_FALSE(retry.NextPause());
 
   retry.StartQuit();
   EXPECT_FALSE(retry.GiveUpWaiting(milliseconds(999)));

@@ -92,8 +92,8 @@ class FilterBefore final : public IMessageFilter {
 // Excel, unseen.
 TEST_F(BusyExcel, BusyUntilAfterTheQuitItIsLetGoOfWholeBeforeTheFilterGoes) {
   FakeExcel fake(L"Excel.Application", FakeLanguage::Chinese);
-  // Visible, DisplayAlerts, Workbooks and Add go through.
-  fake.RefuseAsBusyFor(4, 4000, FakeBusy::ByMessageFilter);
+  // Hwnd, Visible, DisplayAlerts, Workbooks and Add go through.
+  fake.RefuseAsBusyFor(5, 4000, FakeBusy::ByMessageFilter);
   FilterBefore before;
   IMessageFilter* outer = nullptr;
   ASSERT_TRUE(SUCCEEDED(CoRegisterMessageFilter(&before, &outer)));

@@ -221,6 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
                     fake.RefuseCellsOfRows(10, 10);
                   },
                   Outcome::kFileInstead},
+        // Busy for the whole allowance, then working again: a call it takes after that is waited
+        // for as long as a call may be, not cancelled at the first heartbeat.
+        Behaviour{.name = "CallTakenOnceTheWholeAllowanceIsSpent",
+                  .injected =
+                      [](FakeExcel& fake) {
+                        fake.RefuseAsBusy(10, 4, FakeBusy::InException);
+                        fake.Block("Application.Visible");
+                        fake.AnswerDialogsAfter(500);
+                      },
+                  .outcome = Outcome::kCompleteInExcel,
+                  .patience = {milliseconds(2000), milliseconds(1500), milliseconds(300)},
+                  .dialogs = 2},
         Behaviour{"BusyInWCode",
                   [](FakeExcel& fake) { fake.RefuseAsBusy(30, 2, FakeBusy::InExceptionWCode); },
                   Outcome::kCompleteInExcel},

@@ -169,6 +169,7 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
   if (found == members_.end()) return DISP_E_MEMBERNOTFOUND;
   const Member& member = found->second;
   bool heldUp = false;
+  const std::string name = Narrow(member.name);
   if (givenToProgram_) {
     // Where the filter turned the call away, Windows' COM would not have handed it over, and
     // the caller's own filter would have given it up with this.
@@ -179,7 +180,6 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
       return Raise(exception, kFakeExcelBusy, "Microsoft Excel is busy",
                    state_.busyInException == FakeExcelState::kInWCode);
     }
-    const std::string name = Narrow(member.name);
     state_.record.invoked.push_back(name);
     if (Names(state_.failing, name)) {
       return Raise(exception, kFakeExcelError, "Method '" + name + "' failed");
@@ -197,9 +197,9 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
       call.assigned = &parameters->rgvarg[i];
       continue;
     }
-    const auto parameter =
-        std::find_if(member.parameters.begin(), member.parameters.end(),
-                     [&](const std::wstring& name) { return IdOf(name) == named; });
+    const auto parameter = std::find_if(
+        member.parameters.begin(), member.parameters.end(),
+        [&](const std::wstring& parameterName) { return IdOf(parameterName) == named; });
     if (parameter == member.parameters.end()) return DISP_E_PARAMNOTFOUND;
     call.named[*parameter] = &parameters->rgvarg[i];
   }
@@ -211,6 +211,17 @@ STDMETHODIMP FakeAutomationObject::Invoke(DISPID id, REFIID, LCID locale, WORD f
   const HRESULT outcome = member.handler(call);
   if (heldUp) {
     if (FakeAutomationObject* object = Own(result)) object->Disown();
+  }
+  // Carried out all the same, as Excel does a call cancelled while it was working on it: the
+  // reference in the answer that nobody takes stays, and keeps the process.
+  if (givenToProgram_ && SUCCEEDED(outcome) && Names(state_.cancelled, name)) {
+    if (FakeAutomationObject* object = Own(result)) {
+      object->Disown();
+      result->vt = VT_EMPTY;
+    } else if (result) {
+      VariantClear(result);
+    }
+    return RPC_E_CALL_CANCELED;
   }
   return outcome;
 }

@@ -30,6 +30,11 @@ struct FakeExcelState {
   // with an error, and those whose call, once taken, a dialog holds up.
   std::set<std::string> failing;
   std::set<std::string> blocking;
+  // Members carried out and answered as a call its caller cancelled, named likewise.
+  std::set<std::string> cancelled;
+  long dieAtRow = 0;  // the process dies when cells of this row are put; 0 for never
+  // Excel's main window, hidden until it is shown; the stand-in's is one for messages only.
+  HWND mainWindow = nullptr;
   long busyAfter = 0;         // calls let through before the refusals begin
   long busyCalls = 0;         // calls then refused as busy
   long busyMilliseconds = 0;  // or for how long every call is then refused as busy

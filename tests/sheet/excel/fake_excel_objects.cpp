@@ -69,6 +69,14 @@ FakeApplication::FakeApplication(FakeExcelState& state)
   if (!state_.withoutPrintCommunication) {
     flag(L"PrintCommunication", &FakeExcelState::printCommunication);
   }
+  AddMember(L"Hwnd", [this](FakeCall& call) {
+    if (call.assigned)
+      return Raise(call, "Unable to set the Hwnd property of the Application class");
+    if (!call.result) return DISP_E_PARAMNOTOPTIONAL;
+    call.result->vt = VT_I4;
+    call.result->lVal = static_cast<long>(reinterpret_cast<LONG_PTR>(state_.mainWindow));
+    return S_OK;
+  });
   AddMember(L"Workbooks",
             [this](FakeCall& call) { return Return(call, new FakeWorkbooks(state_)); });
   AddMember(L"ActiveWindow", [this](FakeCall& call) {

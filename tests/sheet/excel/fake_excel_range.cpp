@@ -152,6 +152,10 @@ HRESULT FakeRange::PutValues(FakeCall& call, bool formulas) {
         area.lastRow >= state_.refuseCellsFrom) {
       return Raise(call, refused);
     }
+    // As Excel crashing: gone in the middle of the call, which gets no answer.
+    if (area.firstRow <= state_.dieAtRow && area.lastRow >= state_.dieAtRow) {
+      TerminateProcess(GetCurrentProcess(), 3);
+    }
   }
   if (call.assigned->vt & VT_ARRAY) {
     if (areas_.size() != 1) return Raise(call, refused);

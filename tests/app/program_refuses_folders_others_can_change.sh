@@ -29,9 +29,9 @@ trap cleanup EXIT
 chmod 755 "$work"
 nobody=65534
 attacker=(setpriv --reuid="$nobody" --regid="$nobody" --clear-groups)
-# An ordinary user: the first user id from 20000 that no account has.
-ordinary=$(awk -F: '{ taken[$3] } END { for (id = 20000; id in taken; id++); print id }' \
-  /etc/passwd)
+# shellcheck source=scripts/ordinary_user.sh
+source "$(dirname "$0")/../../scripts/ordinary_user.sh"
+ordinary=$(unused_user_id)
 mark="$work/marks/mark"
 mkdir -m 1777 "$work/marks"
 failures=0

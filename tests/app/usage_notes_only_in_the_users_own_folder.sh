@@ -22,9 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
-# An ordinary user: the first user id from 20000 that no account has.
-ordinary=$(awk -F: '{ taken[$3] } END { for (id = 20000; id in taken; id++); print id }' \
-  /etc/passwd)
+# shellcheck source=scripts/ordinary_user.sh
+source "$(dirname "$0")/../../scripts/ordinary_user.sh"
+ordinary=$(unused_user_id)
 failures=0
 fail() {
   echo "FAILED: $*"

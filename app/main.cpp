@@ -1,10 +1,13 @@
 // Wires the calculator together: the desktop's adapters, the spreadsheet backends and the window.
 #include <QApplication>
 #include <QLocale>
+#include <cstdlib>
+#include <iostream>
 
 #include "desktop/freed_memory.h"
 #include "desktop/hand_over_folders.h"
 #include "desktop/number_forms.h"
+#include "desktop/program_folder.h"
 #include "desktop/regional_conventions.h"
 #include "desktop/spreadsheet_application.h"
 #include "sheet/xlsx/in_process_spreadsheet.h"
@@ -19,6 +22,11 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  // Before anything of Qt, which loads plugins from the program's folder as it starts.
+  if (const auto refusal = desktop::ProgramFolderRefusal()) {
+    std::cerr << *refusal << '\n';
+    return EXIT_FAILURE;
+  }
   desktop::KeepFreedMemoryForReuse();
   QApplication application(argc, argv);
   const auto conventions = desktop::ConventionsFrom(QLocale::system(), desktop::UserNumberForms());

@@ -7,6 +7,7 @@
 #include "desktop/file_replacement.h"
 #include "desktop/platform_paths.h"
 #include "desktop/system_charset.h"
+#include "desktop/users_own_folder.h"
 
 namespace desktop {
 
@@ -16,10 +17,14 @@ bool WriteUsageNotesFile(const QString& folder, const QString& aboutText, sheet:
   content.replace(QChar('\n'), QStringLiteral("\r\n"));
   content += QStringLiteral("\r\n");
 
+  const QString notes = QDir(folder).filePath(QStringLiteral("使用说明.txt"));
+  if (const auto notOwn = NotTheUsersOwn(folder)) {
+    log.Note("Not writing " + CommandPart(notes) + ": " + *notOwn);
+    return false;
+  }
   // The notes go into a new file of an unpredictable name beside them, which then takes their
   // name: whatever stood there, a link or a file linked elsewhere too, is replaced and never
   // written through, even where others can write into the program's folder.
-  const QString notes = QDir(folder).filePath(QStringLiteral("使用说明.txt"));
   QFile written(notes + QLatin1Char('.') +
                 QString::number(QRandomGenerator::system()->generate64(), 36));
   const auto fail = [&](const std::string& reason) {

@@ -3,6 +3,8 @@
 # write into the program's folder (as with /usr/bin once installed), and waits until its window
 # is shown; then stops it. It starts twice: as the machine is, and with no spreadsheet
 # application to be found, where the start-up first shows its notice, answered as a user would.
+# Run as root, it starts a third time, as root from /usr/bin, over which the package's programs
+# are laid in a mount namespace of their own, and the program must write nothing there.
 # Usage: check_window_shows.sh PACKAGE.deb
 set -euo pipefail
 package=$1
@@ -10,6 +12,7 @@ package=$1
 source "$(dirname "$0")/../scripts/virtual_display.sh"
 # shellcheck source=scripts/ordinary_user.sh
 source "$(dirname "$0")/../scripts/ordinary_user.sh"
+over_usr_bin="$(dirname "$0")/../scripts/over_usr_bin.sh"
 work=$(mktemp -d)
 program=
 noticed=
@@ -27,6 +30,7 @@ trap cleanup EXIT
 
 dpkg-deb -x "$package" "$work/root"
 folder="$work/root/usr/bin"
+program_file="$folder/loan-calculator"
 chmod a+rx "$work"
 chmod a-w "$folder"
 mkdir "$work/home"
@@ -42,7 +46,7 @@ shows_window() {
   noticed=
   "${as_user[@]}" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" \
     HOME="$work/home" QT_LOGGING_RULES="loan.calculator.info=true" "$@" \
-    "$folder/loan-calculator" >"$log" 2>&1 &
+    "$program_file" >"$log" 2>&1 &
   program=$!
   for ((i = 0; i < 120; ++i)); do
     if ! kill -0 "$program" 2>/dev/null; then
@@ -81,4 +85,13 @@ shows_window "no spreadsheet application" bare PATH=/nonexistent
 if [ -e "$folder/使用说明.txt" ]; then
   echo "The program wrote into a folder it was not given"
   exit 1
+fi
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir -m 700 "$work/root-home"
+  as_user=(bash "$over_usr_bin" "$folder" "$work/usr-bin")
+  program_file=/usr/bin/loan-calculator
+  shows_window "as root, installed in /usr/bin" root HOME="$work/root-home"
+  left=$(find "$work/usr-bin/written" -mindepth 1)
+  [ -z "$left" ] || { echo "As root, the program wrote into /usr/bin: $left"; exit 1; }
+  echo "As root, it wrote nothing into /usr/bin"
 fi

@@ -13,3 +13,9 @@ run_as_user_from_root() {
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
 }
+
+# unused_user_id: the first user id from 20000 that no account has, for an ordinary user who owns
+# nothing on the machine yet.
+unused_user_id() {
+  awk -F: '{ taken[$3] } END { for (id = 20000; id in taken; id++); print id }' /etc/passwd
+}

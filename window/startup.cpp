@@ -15,7 +15,8 @@
 namespace window {
 
 void CalculatorWindow::Load() {
-  // The notes are a courtesy: without a writable folder the program goes on without them.
+  // The notes are a courtesy: without a folder of the user's own to write them in, the program goes
+  // on without them.
   desktop::WriteUsageNotesFile(desktop_.ProgramFolder(), aboutBox_->toPlainText(), log_);
 
   if (!sheet::SpreadsheetIsInstalled(spreadsheet_)) {

@@ -5,12 +5,12 @@
 # the place's name, loan-calculator-hand-overs-UID, with a folder of sealed lookalikes of hand-overs
 # two days old holding links to the user's files, and exchanges names of places under unpredictable
 # names, loan-calculator-hand-overs-UID-XXXXXX, again and again between folders of nobody's and
-# links to that folder of the user's; and a link stands under the usage notes' name in a program
-# folder that everyone can write (an unpacked ZIP, a shared build folder). The user starts the
-# program, as root does through `bash scripts/run` and as an ordinary user does, with their own
-# place under an unpredictable name in the temporary folder: every start finishes normally, the
-# user's own hand-over of two days ago goes, one of an hour ago stays, and every file of the user's
-# keeps its mode and content.
+# links to that folder of the user's. The user starts the program from a folder of their own, as
+# root does through `bash scripts/run` and as an ordinary user does, with their own place under an
+# unpredictable name in the temporary folder: every start finishes normally, the user's own
+# hand-over of two days ago goes, one of an hour ago stays, and every file of the user's keeps its
+# mode and content. In a program folder that everyone can write (an unpacked ZIP, a shared build
+# folder), where nobody put a link under the usage notes' name, the program does not start at all.
 # Only root can act as two other users; anyone else skips it.
 # Usage: startup_leaves_other_users_things_alone.sh LOAN_CALCULATOR EXCHANGE_NAMES
 set -euo pipefail
@@ -31,15 +31,13 @@ cleanup() {
 trap cleanup EXIT
 chmod 755 "$work"
 attacker=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-# An ordinary user: the first user id from 20000 that no account has.
-ordinary=$(awk -F: '{ taken[$3] } END { for (id = 20000; id in taken; id++); print id }' \
-  /etc/passwd)
+# shellcheck source=scripts/ordinary_user.sh
+source "$(dirname "$0")/../../scripts/ordinary_user.sh"
+ordinary=$(unused_user_id)
 
 mkdir -m 1777 "$work/tmp" "$work/shared"
-mkdir -m 777 "$work/program"
-cp "$program" "$work/program/"
-program="$work/program/${program##*/}"
-notes="$work/program/使用说明.txt"
+mkdir -m 777 "$work/shared-program"
+cp "$program" "$work/shared-program/"
 exchange_copy="$work/exchange_names"
 cp "$exchange" "$exchange_copy"
 chmod 755 "$exchange_copy"
@@ -73,7 +71,8 @@ start() {
   setpriv --reuid="$user" --regid="$user" --clear-groups env -i PATH=/usr/bin:/bin HOME="$home" \
     TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/shared/runtime-$user" \
     XDG_CACHE_HOME="$work/shared/cache-$user" QT_QPA_PLATFORM=offscreen \
-    QT_LOGGING_RULES=loan.calculator.info=true "$program" >>"$work/program-$user.log" 2>&1 &
+    QT_LOGGING_RULES=loan.calculator.info=true "$folder/${program##*/}" >>"$work/program-$user.log" \
+    2>&1 &
   local calculator=$!
   running+=("$calculator")
   for _ in $(seq 300); do
@@ -107,7 +106,27 @@ start() {
   hand_overs "$user" "$place" loan-schedule-Zold01:"2 days ago"
 }
 
+# A start of the program as the user that must end at once, saying why, and change nothing.
+refused() {
+  local code=0
+  setpriv --reuid="$user" --regid="$user" --clear-groups env -i PATH=/usr/bin:/bin HOME="$home" \
+    TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen timeout 30 "$folder/${program##*/}" \
+    >"$work/program-$user.log" 2>&1 || code=$?
+  if [ "$code" -eq 0 ] || [ "$code" -eq 124 ] || ! grep -qF "Not starting from $folder" \
+    "$work/program-$user.log" || [ "$(state)" != "$before" ]; then
+    echo "as $user, $1: the program did not refuse (exit code $code), or changed the user's files:"
+    cat "$work/program-$user.log"
+    state
+    exit 1
+  fi
+}
+
 for user in 0 "$ordinary"; do
+  folder="$work/program-of-$user"
+  mkdir -m 755 "$folder"
+  cp "$program" "$folder/"
+  chown -R "$user:$user" "$folder"
+  notes="$folder/使用说明.txt"
   home="$work/home-$user"
   mkdir -p "$home/keep"
   echo "the user's own program" >"$home/keep/setuid"
@@ -156,8 +175,10 @@ for user in 0 "$ordinary"; do
   done
   kill "$exchanging"
 
-  # A link under the usage notes' name leads to a file of the user's.
-  "${attacker[@]}" ln -s "$home/keep/setuid" "$notes"
-  start "a link under the usage notes' name"
+  # From the folder everyone can write, where a link under the usage notes' name leads to a file of
+  # the user's, the program refuses to start.
+  folder="$work/shared-program"
+  "${attacker[@]}" ln -sf "$home/keep/setuid" "$folder/使用说明.txt"
+  refused "a link under the usage notes' name in a folder everyone can write"
   echo "as $user: start-up leaves what nobody planted alone and sweeps the user's own hand-overs"
 done

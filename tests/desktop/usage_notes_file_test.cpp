@@ -1,11 +1,12 @@
 // The usage notes as a file of the program's folder, which others may share: the permission bits
-// of the notes it replaces are kept, whatever the umask of the user who writes them, and the notes
-// are on disk before they take their name.
+// of the notes it replaces are kept, whatever the umask of the user who writes them, the notes are
+// on disk before they take their name, and they go into no folder of another user's.
 #include "desktop/usage_notes_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -25,6 +26,7 @@ class UsageNotesFileTest : public QObject {
   void notesKeepTheModeOfTheNotesTheyReplace_data();
   void notesKeepTheModeOfTheNotesTheyReplace();
   void notesAreOnDiskBeforeTheyTakeTheirName();
+  void notesStayOutOfAnotherUsersFolder();
 };
 
 void UsageNotesFileTest::notesKeepTheModeOfTheNotesTheyReplace_data() {
@@ -77,6 +79,17 @@ void UsageNotesFileTest::notesAreOnDiskBeforeTheyTakeTheirName() {
   QVERIFY(desktop::WriteUsageNotesFile(folder.path(), "使用说明", log));
   QCOMPARE(synced_renames::Renames(), 1);
   QCOMPARE(synced_renames::RenamesOfUnsyncedFiles(), 0);
+}
+
+// Not even root leaves a file of its own in a folder of another user's.
+void UsageNotesFileTest::notesStayOutOfAnotherUsersFolder() {
+  if (::geteuid() != 0) QSKIP("Only root can write into a folder of another user's");
+  const QTemporaryDir folder;
+  QCOMPARE(::chown(folder.path().toLocal8Bit().constData(), kNobody, kNobody), 0);
+  RecordingLog log;
+  QVERIFY(!desktop::WriteUsageNotesFile(folder.path(), "使用说明", log));
+  QVERIFY(log.Mentions(folder.path().toStdString() + " is not the user's"));
+  QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 QTEST_GUILESS_MAIN(UsageNotesFileTest)

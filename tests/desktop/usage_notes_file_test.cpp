@@ -1,6 +1,7 @@
 // The usage notes as a file of the program's folder, which others may share: the permission bits
 // of the notes it replaces are kept, whatever the umask of the user who writes them, and the notes
-// are on disk before they take their name.
+// are on disk before they take their name; where they cannot take it, the write fails with its
+// reason and leaves nothing of its own behind.
 #include "desktop/usage_notes_file.h"
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "support/recording_log.h"
 #include "synced_renames.h"
@@ -25,6 +27,7 @@ class UsageNotesFileTest : public QObject {
   void notesKeepTheModeOfTheNotesTheyReplace_data();
   void notesKeepTheModeOfTheNotesTheyReplace();
   void notesAreOnDiskBeforeTheyTakeTheirName();
+  void notesThatCannotTakeTheirNameLeaveNothingBeside();
 };
 
 void UsageNotesFileTest::notesKeepTheModeOfTheNotesTheyReplace_data() {
@@ -77,6 +80,24 @@ void UsageNotesFileTest::notesAreOnDiskBeforeTheyTakeTheirName() {
   QVERIFY(desktop::WriteUsageNotesFile(folder.path(), "使用说明", log));
   QCOMPARE(synced_renames::Renames(), 1);
   QCOMPARE(synced_renames::RenamesOfUnsyncedFiles(), 0);
+}
+
+// A folder holding a file of the user's has the notes' name: it stays as it was, and the notes
+// written to replace it do not stay beside it under another name.
+void UsageNotesFileTest::notesThatCannotTakeTheirNameLeaveNothingBeside() {
+  const QTemporaryDir folder;
+  const fs::path notes = fs::path(folder.path().toStdString()) / "使用说明.txt";
+  fs::create_directory(notes);
+  std::ofstream(notes / "mine.txt") << "the user's own";
+  RecordingLog log;
+  QVERIFY(!desktop::WriteUsageNotesFile(folder.path(), "使用说明", log));
+  const std::string said =
+      "Writing " + notes.string() + ": " + std::generic_category().message(EISDIR);
+  QVERIFY2(log.Mentions(said), said.c_str());
+  QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList{"使用说明.txt"});
+  QCOMPARE(QDir(QString::fromStdString(notes.string())).entryList(QDir::Files),
+           QStringList{"mine.txt"});
 }
 
 QTEST_GUILESS_MAIN(UsageNotesFileTest)

@@ -1,6 +1,6 @@
 # How the Windows programs of a build on Linux run under Wine: in a Wine prefix of the build's own,
-# finding the Qt DLLs and the MinGW runtime through WINEPATH, and Qt's plugins and translations
-# through a qt.conf beside each program.
+# or in a copy of it that a test has to itself, finding the Qt DLLs and the MinGW runtime through
+# WINEPATH, and Qt's plugins and translations through a qt.conf beside each program.
 set(LOAN_WINE ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(LOAN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 
@@ -40,7 +40,7 @@ function(wine_environment_in prefix out)
       PARENT_SCOPE)
 endfunction()
 
-# That of every Windows program a test runs in the build's own prefix.
+# That of the build's own prefix, which the tests copy.
 wine_environment_in(${LOAN_WINE_PREFIX} LOAN_WINE_ENVIRONMENT)
 
 # The same, a line each, for scripts that run the build's Windows programs by hand.

@@ -1,5 +1,6 @@
 #include "window/press_under_way.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 
@@ -7,9 +8,11 @@ namespace window {
 
 namespace {
 
-// Long enough to take in all that waits, which the platform may hand over in more than one round;
-// a bound should something keep events coming.
-constexpr int kTakingInMilliseconds = 100;
+// Enough to take in all that waits, which the platform may hand over in more than one round (on
+// Windows, a message becomes Qt's event in one and reaches the window in the next); a bound should
+// something keep events coming. Counted in rounds, not in time, which a busy machine would use up
+// with input still waiting, to be replayed after the press.
+constexpr int kMostRounds = 50;
 
 }  // namespace
 
@@ -20,7 +23,10 @@ PressUnderWay::PressUnderWay(bool& underWay) : underWay_(underWay) {
 }
 
 void PressUnderWay::End() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents, kTakingInMilliseconds);
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  for (int round = 0; round < kMostRounds && dispatcher->processEvents(QEventLoop::AllEvents);
+       ++round) {
+  }
 }
 
 PressUnderWay::~PressUnderWay() {

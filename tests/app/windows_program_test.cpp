@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "excel_press_fixture.h"
@@ -191,10 +192,13 @@ TEST(WindowsProgram, ExcelThatFailsLeavesTheScheduleToTheProgramOfTheFileType) {
 }
 
 // Written in the ANSI code page where it holds Chinese (936 on a Chinese system), else in UTF-8,
-// so that the text is never lost to question marks.
+// so that the text is never lost to question marks; the notes of an earlier start, edited by hand
+// since and longer than these, are replaced whole.
 TEST(WindowsProgram, UsageNotesBesideTheProgramAreInTheSystemsCodePage) {
   const auto notes = std::filesystem::path(CalculatorProgram()).parent_path() / L"使用说明.txt";
-  std::filesystem::remove(notes);
+  const std::string earlier(Contents(LOAN_ABOUT_TEXT).size() * 2, 'x');
+  std::ofstream(notes, std::ios::binary) << earlier;
+  ASSERT_EQ(Contents(notes), earlier);
   const Openers openers(false);
   FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
   RunningProgram program(CalculatorProgram());

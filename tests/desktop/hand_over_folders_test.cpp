@@ -1,7 +1,8 @@
 // The folders of hand-overs: made in a place of the user's own, sealed once the file is in, and
 // removed at a later start only where nothing but our own sealed file can be in them, each step
 // acting on what was checked. Run as an ordinary user (tests/support/as_ordinary_user.sh), for whom
-// a folder can be out of reach.
+// a folder can be out of reach. Each row of a table plants what it names through a function of its
+// own, in a folder of the test's where every place the program may choose is.
 #include "desktop/hand_over_folders.h"
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "password_database_home.h"
 #include "refused_removal.h"
 #include "support/recording_log.h"
+#include "support/saved_environment.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -52,7 +55,81 @@ struct Victim {
   std::string content;
 };
 
+// What is under a name: a link, a file, or a folder and what is under each name in it.
+std::string Shape(const fs::path& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return "link";
+  if (!fs::is_directory(status)) return fs::exists(status) ? "file" : "nothing";
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::directory_iterator(path)) {
+    entries[entry.path().filename().string()] = Shape(entry.path());
+  }
+  std::string shape = "folder(";
+  for (const auto& [name, inside] : entries) shape += name + ": " + inside + "; ";
+  return shape + ")";
+}
+
+// The test's folder, in which every place the program may choose is, and what a row plants there.
+// Without a row's change the runtime folder is ROOT/runtime, the cache folder ROOT/cache (missing),
+// the home folder ROOT/home and the temporary folder ROOT/tmp, and the user has no entry in the
+// password database.
+struct Scene {
+  fs::path root;
+  // The place of hand-overs in the runtime folder, made before the row plants anything.
+  fs::path place;
+  // A folder of the user's outside every place, where what a row plants may lead; it stays empty.
+  fs::path elsewhere;
+  std::optional<PasswordDatabaseHome> passwordHome;
+
+  // A folder of the user's of the mode given, under the test's folder.
+  fs::path Folder(const fs::path& relative, fs::perms perms) const {
+    const fs::path folder = root / relative;
+    fs::create_directories(folder);
+    fs::permissions(folder, perms);
+    return folder;
+  }
+  void PasswordDatabaseHomeIs(const fs::path& home) {
+    passwordHome.reset();
+    passwordHome.emplace(home);
+  }
+  static std::string TemporaryPlaceName() {
+    return std::string(kPlaceName) + "-" + std::to_string(::geteuid());
+  }
+  // ROOT, PLACE and UID in a text, as a row has them.
+  std::string Spelt(QString text) const {
+    text.replace("UID", QString::number(::geteuid()));
+    text.replace("PLACE", kPlaceName);
+    text.replace("ROOT", QString::fromStdString(root.string()));
+    return text.toStdString();
+  }
+};
+
+using Plant = std::function<void(Scene&)>;
+// Puts what is named under the name of a hand-over's twin, given the user's folder that holds
+// "file".
+using PlantTwin = std::function<void(const fs::path& twin, const fs::path& victim)>;
+// Refuses the removal of what a hand-over's folder is, or holds, for as long as what it gives
+// lives.
+using Refuse = std::function<std::shared_ptr<void>(Scene&, const fs::path& folder)>;
+
+// Neither a runtime folder nor a cache folder, nor a home folder to find one in.
+void NoRuntimeNorCacheFolder(Scene&) {
+  for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) qunsetenv(variable);
+}
+
+// A link in the temporary folder under the name of the place there.
+void LinkAsTheTemporaryPlace(Scene& scene) {
+  NoRuntimeNorCacheFolder(scene);
+  fs::create_directory_symlink(scene.elsewhere, scene.root / "tmp" / Scene::TemporaryPlaceName());
+}
+
+constexpr fs::perms kSealedFolder = fs::perms::owner_read | fs::perms::owner_exec;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Plant)
+Q_DECLARE_METATYPE(PlantTwin)
+Q_DECLARE_METATYPE(Refuse)
 
 class HandOverFoldersTest : public QObject {
   Q_OBJECT
@@ -69,8 +146,8 @@ class HandOverFoldersTest : public QObject {
   void placeThatCannotBeSweptSaysWhy();
   void exchangedFolderIsNeverFollowed_data();
   void exchangedFolderIsNeverFollowed();
-  void folderThatCannotGoStaysWholeAndSealed_data();
-  void folderThatCannotGoStaysWholeAndSealed();
+  void folderThatCannotGoStaysSealed_data();
+  void folderThatCannotGoStaysSealed();
   void sealingFailsWhereTheFolderIsNotOurs();
   void sealingNeverFollowsALink();
 
@@ -84,44 +161,38 @@ class HandOverFoldersTest : public QObject {
   static int RemoveOld(RecordingLog& log);
 
   std::unique_ptr<QTemporaryDir> temp_;
+  std::optional<SavedEnvironment> environment_;
+  std::unique_ptr<Scene> scene_;
   fs::path root_;
   fs::path place_;
-  std::map<const char*, QByteArray> environment_;
-  std::optional<PasswordDatabaseHome> passwordHome_;
 };
 
 void HandOverFoldersTest::init() {
   temp_ = std::make_unique<QTemporaryDir>();
   root_ = temp_->path().toStdString();
-  // Every place the program may choose is the test's own.
-  for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME", "TMPDIR"}) {
-    environment_[variable] = qgetenv(variable);
+  environment_.emplace({"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME", "TMPDIR"});
+  scene_ = std::make_unique<Scene>();
+  scene_->root = root_;
+  for (const char* folder : {"runtime", "home", "tmp", "victims", "victims/elsewhere"}) {
+    scene_->Folder(folder, fs::perms::owner_all);
   }
-  for (const char* folder : {"runtime", "home", "tmp", "victims"}) {
-    fs::create_directory(root_ / folder);
-    fs::permissions(root_ / folder, fs::perms::owner_all);
-  }
-  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((root_ / "runtime").string()));
-  qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((root_ / "cache").string()));
-  qputenv("HOME", QByteArray::fromStdString((root_ / "home").string()));
-  qputenv("TMPDIR", QByteArray::fromStdString((root_ / "tmp").string()));
-  // The user has no entry in the password database unless a test gives them one.
-  passwordHome_.emplace("");
+  scene_->elsewhere = root_ / "victims" / "elsewhere";
+  SavedEnvironment::Set("XDG_RUNTIME_DIR", root_ / "runtime");
+  SavedEnvironment::Set("XDG_CACHE_HOME", root_ / "cache");
+  SavedEnvironment::Set("HOME", root_ / "home");
+  SavedEnvironment::Set("TMPDIR", root_ / "tmp");
+  // The user has no entry in the password database unless a row gives them one.
+  scene_->passwordHome.emplace("");
   RecordingLog log;
   const auto place = desktop::HandOverPlace(log);
   QVERIFY(place);
   place_ = *place;
+  scene_->place = place_;
 }
 
 void HandOverFoldersTest::cleanup() {
-  passwordHome_.reset();
-  for (const auto& [variable, value] : environment_) {
-    if (value.isNull()) {
-      qunsetenv(variable);
-    } else {
-      qputenv(variable, value);
-    }
-  }
+  scene_.reset();
+  environment_.reset();
   for (const auto& entry : fs::recursive_directory_iterator(root_)) {
     if (entry.is_directory() && !entry.is_symlink()) {
       fs::permissions(entry, fs::perms::owner_all, fs::perm_options::add);
@@ -154,142 +225,123 @@ int HandOverFoldersTest::RemoveOld(RecordingLog& log) {
 }
 
 void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn_data() {
-  QTest::addColumn<QString>("planted");
+  QTest::addColumn<Plant>("plant");
+  // The place the folder is made in, ROOT standing for the test's folder, PLACE for the place's
+  // name and UID for the user's id; a name ending in -XXXXXX is an unpredictable one, and none
+  // is given where no place is sound.
   QTest::addColumn<QString>("madeIn");
-  // Why a place was passed over, as the log gives it, ROOT standing for the test's folder and UID
-  // for the user's id.
+  // Why a place was passed over, as the log gives it.
   QTest::addColumn<QString>("refusal");
-  const QString runtimePlace = "Not handing workbooks over in ROOT/runtime/" + QString(kPlaceName);
-  const QString tmpPlace = "Not handing workbooks over in ROOT/tmp/" + QString(kPlaceName) +
-                           "-UID: ROOT/tmp/" + QString(kPlaceName) + "-UID is a link";
-  QTest::newRow("the runtime folder") << ""
-                                      << "runtime"
-                                      << "";
+  const auto row = [](const char* name, const Plant& plant, const QString& madeIn,
+                      const QString& refusal = {}) {
+    QTest::newRow(name) << plant << madeIn << refusal;
+  };
+  using enum fs::perms;
+  const QString runtimeRefused = "Not handing workbooks over in ROOT/runtime/PLACE: ";
+  const QString temporaryRefused =
+      "Not handing workbooks over in ROOT/tmp/PLACE-UID: ROOT/tmp/PLACE-UID is a link";
+  const QString denied = QString::fromStdString(std::generic_category().message(EACCES));
+
+  row(
+      "the runtime folder", [](Scene&) {}, "ROOT/runtime/PLACE");
   // The cache folder, missing until now, is made for the user alone.
-  QTest::newRow("no runtime folder") << "no runtime folder"
-                                     << "cache"
-                                     << "";
-  QTest::newRow("runtime folder others can write")
-      << "runtime folder open"
-      << "cache" << runtimePlace + ": others can write into ROOT/runtime";
-  QTest::newRow("runtime folder in one others can write")
-      << "runtime folder in open"
-      << "cache"
-      << "Not handing workbooks over in ROOT/open/runtime/" + QString(kPlaceName) +
-             ": others can write into ROOT/open";
-  QTest::newRow("a runtime folder the user cannot write into")
-      << "runtime folder read-only"
-      << "cache"
-      << runtimePlace + ": " + QString::fromStdString(std::generic_category().message(EACCES));
-  QTest::newRow("a link as the place")
-      << "link as place"
-      << "cache" << runtimePlace + ": ROOT/runtime/" + QString(kPlaceName) + " is a link";
-  QTest::newRow("a place others can reach")
-      << "place open"
-      << "cache" << runtimePlace + ": others can reach ROOT/runtime/" + QString(kPlaceName);
+  row(
+      "no runtime folder", [](Scene&) { qunsetenv("XDG_RUNTIME_DIR"); }, "ROOT/cache/PLACE");
+  row(
+      "runtime folder others can write", [](Scene& s) { fs::permissions(s.root / "runtime", all); },
+      "ROOT/cache/PLACE", runtimeRefused + "others can write into ROOT/runtime");
+  // Not sticky, so that each member of the group may rename or swap what is in it.
+  row(
+      "runtime folder its group can write",
+      [](Scene& s) { fs::permissions(s.root / "runtime", owner_all | group_all); },
+      "ROOT/cache/PLACE", runtimeRefused + "others can write into ROOT/runtime");
+  row(
+      "runtime folder in one others can write",
+      [](Scene& s) {
+        s.Folder("open", all);
+        SavedEnvironment::Set("XDG_RUNTIME_DIR", s.Folder("open/runtime", owner_all));
+      },
+      "ROOT/cache/PLACE",
+      "Not handing workbooks over in ROOT/open/runtime/PLACE: others can write into ROOT/open");
+  row(
+      "a runtime folder the user cannot write into",
+      [](Scene& s) { fs::permissions(s.root / "runtime", owner_read | owner_exec); },
+      "ROOT/cache/PLACE", runtimeRefused + denied);
+  row(
+      "a link as the place",
+      [](Scene& s) { fs::create_directory_symlink(s.elsewhere, s.root / "runtime" / kPlaceName); },
+      "ROOT/cache/PLACE", runtimeRefused + "ROOT/runtime/PLACE is a link");
+  row(
+      "a place others can reach",
+      [](Scene& s) {
+        s.Folder(fs::path("runtime") / kPlaceName,
+                 owner_all | group_read | group_exec | others_read | others_exec);
+      },
+      "ROOT/cache/PLACE", runtimeRefused + "others can reach ROOT/runtime/PLACE");
   // A link of the user's own on the way is followed.
-  QTest::newRow("the runtime folder through a link of the user's") << "runtime through a link"
-                                                                   << "runtime"
-                                                                   << "";
-  QTest::newRow("neither runtime nor cache folder") << "neither"
-                                                    << "tmp"
-                                                    << "";
+  row(
+      "the runtime folder through a link of the user's",
+      [](Scene& s) {
+        fs::create_directory_symlink("../runtime", s.root / "home" / "runtime");
+        SavedEnvironment::Set("XDG_RUNTIME_DIR", s.root / "home" / "runtime");
+      },
+      "ROOT/runtime/PLACE");
+  row("neither runtime nor cache folder", NoRuntimeNorCacheFolder, "ROOT/tmp/PLACE-UID");
   // HOME may be missing or another's, as sudo keeps the caller's.
-  QTest::newRow("no home, the home of the password database") << "neither, a passwd home"
-                                                              << "passwd home"
-                                                              << "";
-  QTest::newRow("a home others can write, the home of the password database")
-      << "home open, a passwd home"
-      << "passwd home"
-      << "Not handing workbooks over in ROOT/open-home/.cache/" + QString(kPlaceName) +
-             ": others can write into ROOT/open-home";
+  row(
+      "no home, the home of the password database",
+      [](Scene& s) {
+        NoRuntimeNorCacheFolder(s);
+        s.PasswordDatabaseHomeIs(s.Folder("passwd-home", owner_all));
+      },
+      "ROOT/passwd-home/.cache/PLACE");
+  row(
+      "a home others can write, the home of the password database",
+      [](Scene& s) {
+        NoRuntimeNorCacheFolder(s);
+        s.PasswordDatabaseHomeIs(s.Folder("passwd-home", owner_all));
+        SavedEnvironment::Set("HOME", s.Folder("open-home", all));
+      },
+      "ROOT/passwd-home/.cache/PLACE",
+      "Not handing workbooks over in ROOT/open-home/.cache/PLACE: others can write into "
+      "ROOT/open-home");
   // The name in the temporary folder is in the way: a place under an unpredictable name stands in.
-  QTest::newRow("a link as the place in the temporary folder") << "neither, link in tmp"
-                                                               << "tmp, unpredictable" << tmpPlace;
-  QTest::newRow("the same, with such a place of an earlier start")
-      << "neither, link in tmp, an earlier place"
-      << "tmp, earlier" << tmpPlace;
-  QTest::newRow("nowhere sound") << "neither, tmp open"
-                                 << ""
-                                 << "Not handing workbooks over in ROOT/open-tmp/" +
-                                        QString(kPlaceName) +
-                                        "-UID: others can write into ROOT/open-tmp";
+  row("a link as the place in the temporary folder", LinkAsTheTemporaryPlace,
+      "ROOT/tmp/PLACE-UID-XXXXXX", temporaryRefused);
+  row(
+      "the same, with such a place of an earlier start",
+      [](Scene& s) {
+        LinkAsTheTemporaryPlace(s);
+        s.Folder(fs::path("tmp") / (Scene::TemporaryPlaceName() + "-Earlr1"), owner_all);
+      },
+      "ROOT/tmp/PLACE-UID-Earlr1", temporaryRefused);
+  row(
+      "nowhere sound",
+      [](Scene& s) {
+        NoRuntimeNorCacheFolder(s);
+        SavedEnvironment::Set("TMPDIR", s.Folder("open-tmp", all));
+      },
+      "",
+      "Not handing workbooks over in ROOT/open-tmp/PLACE-UID: others can write into "
+      "ROOT/open-tmp");
 }
 
 void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
-  QFETCH(QString, planted);
+  QFETCH(Plant, plant);
   QFETCH(QString, madeIn);
   QFETCH(QString, refusal);
   // The place that init() made goes, so that each row starts with none.
   fs::remove_all(place_);
-  const fs::path runtime = root_ / "runtime";
-  const fs::path elsewhere = root_ / "victims" / "elsewhere";
-  fs::create_directory(elsewhere);
-  fs::permissions(elsewhere, fs::perms::owner_all);
-  if (planted.startsWith("no runtime folder") || planted.startsWith("neither") ||
-      planted.startsWith("home open")) {
-    qunsetenv("XDG_RUNTIME_DIR");
-  }
-  if (planted.startsWith("neither") || planted.startsWith("home open")) {
-    qunsetenv("XDG_CACHE_HOME");
-    qunsetenv("HOME");
-  }
-  if (planted.endsWith("a passwd home")) {
-    fs::create_directory(root_ / "passwd-home");
-    fs::permissions(root_ / "passwd-home", fs::perms::owner_all);
-    passwordHome_.reset();
-    passwordHome_.emplace(root_ / "passwd-home");
-  }
-  if (planted.startsWith("home open")) {
-    fs::create_directory(root_ / "open-home");
-    fs::permissions(root_ / "open-home", fs::perms::all);
-    qputenv("HOME", QByteArray::fromStdString((root_ / "open-home").string()));
-  }
-  if (planted == "runtime folder open") fs::permissions(runtime, fs::perms::all);
-  if (planted == "runtime folder read-only") {
-    fs::permissions(runtime, fs::perms::owner_read | fs::perms::owner_exec);
-  }
-  if (planted == "runtime folder in open") {
-    fs::create_directories(root_ / "open" / "runtime");
-    fs::permissions(root_ / "open", fs::perms::all);
-    fs::permissions(root_ / "open" / "runtime", fs::perms::owner_all);
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((root_ / "open" / "runtime").string()));
-  }
-  if (planted == "runtime through a link") {
-    fs::create_directory_symlink("../runtime", root_ / "home" / "runtime");
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((root_ / "home" / "runtime").string()));
-  }
-  if (planted == "link as place") fs::create_directory_symlink(elsewhere, runtime / kPlaceName);
-  if (planted == "place open") {
-    fs::create_directory(runtime / kPlaceName);
-    fs::permissions(runtime / kPlaceName, fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
-  }
-  const std::string tmpPlace = std::string(kPlaceName) + "-" + std::to_string(::geteuid());
-  if (planted.startsWith("neither, link in tmp")) {
-    fs::create_directory_symlink(elsewhere, root_ / "tmp" / tmpPlace);
-  }
-  if (planted == "neither, tmp open") {
-    fs::create_directory(root_ / "open-tmp");
-    fs::permissions(root_ / "open-tmp", fs::perms::all);
-    qputenv("TMPDIR", QByteArray::fromStdString((root_ / "open-tmp").string()));
-  }
-  const fs::path earlier = root_ / "tmp" / (tmpPlace + "-Earlr1");
-  if (planted.endsWith("an earlier place")) {
-    fs::create_directory(earlier);
-    fs::permissions(earlier, fs::perms::owner_all);
-  }
+  plant(*scene_);
 
   RecordingLog log;
   const auto folder = desktop::MakeHandOverFolder(log);
-  QVERIFY(fs::is_empty(elsewhere));
-  refusal.replace("ROOT", QString::fromStdString(root_.string()));
-  refusal.replace("UID", QString::number(::geteuid()));
+  QVERIFY(fs::is_empty(scene_->elsewhere));
   if (refusal.isEmpty()) {
     QVERIFY(!log.Mentions("Not handing workbooks over in"));
   } else {
-    QVERIFY2(log.Mentions(refusal.toStdString()), qPrintable(refusal));
+    const std::string said = scene_->Spelt(refusal);
+    QVERIFY2(log.Mentions(said), said.c_str());
   }
   if (madeIn.isEmpty()) {
     QVERIFY(!folder);
@@ -298,24 +350,24 @@ void HandOverFoldersTest::handOversAreMadeInAPlaceOfTheUsersOwn() {
   }
   QVERIFY(folder);
   const fs::path place = folder->parent_path();
-  const std::map<QString, fs::path> places = {
-      {"runtime", runtime / kPlaceName},
-      {"cache", root_ / "cache" / kPlaceName},
-      {"passwd home", root_ / "passwd-home" / ".cache" / kPlaceName},
-      {"tmp", root_ / "tmp" / tmpPlace},
-      {"tmp, earlier", earlier}};
-  if (madeIn == "tmp, unpredictable") {
-    QCOMPARE(place.parent_path(), root_ / "tmp");
-    QVERIFY2(QRegularExpression("^" + QString::fromStdString(tmpPlace) + "-[A-Za-z0-9]{6}$")
+  const fs::path expected = scene_->Spelt(madeIn);
+  const std::string unpredictable = "XXXXXX";
+  if (expected.string().ends_with("-" + unpredictable)) {
+    QCOMPARE(place.parent_path(), expected.parent_path());
+    std::string prefix = expected.filename().string();
+    prefix.resize(prefix.size() - unpredictable.size());
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(QString::fromStdString(prefix)) +
+                                "[A-Za-z0-9]{6}$")
                  .match(QString::fromStdString(place.filename().string()))
                  .hasMatch(),
              place.c_str());
   } else {
-    QCOMPARE(QString::fromStdString(place.string()),
-             QString::fromStdString(places.at(madeIn).string()));
+    QCOMPARE(QString::fromStdString(place.string()), QString::fromStdString(expected.string()));
   }
   QCOMPARE(fs::symlink_status(place).permissions(), fs::perms::owner_all);
-  if (madeIn == "cache" || madeIn == "passwd home") {
+  // A cache folder that the program made is the user's alone.
+  const std::string made = place.parent_path().filename().string();
+  if (made == "cache" || made == ".cache") {
     QCOMPARE(fs::status(place.parent_path()).permissions(), fs::perms::owner_all);
   }
   QCOMPARE(fs::status(*folder).permissions(), fs::perms::owner_all);
@@ -442,125 +494,164 @@ void HandOverFoldersTest::onlyOldSealedFoldersOfOursHoldingOurFileGo() {
 }
 
 void HandOverFoldersTest::placeThatCannotBeSweptSaysWhy_data() {
-  QTest::addColumn<QString>("planted");
+  QTest::addColumn<Plant>("plant");
+  // Why the place was not looked into, as the log gives it after the place's name.
   QTest::addColumn<QString>("reason");
-  QTest::newRow("a place that cannot be listed")
-      << "unlistable"
-      << "it cannot be listed: " + QString::fromStdString(std::generic_category().message(EACCES));
-  QTest::newRow("a place others can reach") << "open"
-                                            << "others can reach PLACE";
-  QTest::newRow("a place that is a link") << "link"
-                                          << "PLACE is a link";
+  const auto row = [](const char* name, const Plant& plant, const QString& reason) {
+    QTest::newRow(name) << plant << reason;
+  };
+  using enum fs::perms;
+  row(
+      "a place that cannot be listed",
+      [](Scene& s) { fs::permissions(s.place, owner_write | owner_exec); },
+      "it cannot be listed: " + QString::fromStdString(std::generic_category().message(EACCES)));
+  row(
+      "a place others can reach",
+      [](Scene& s) { fs::permissions(s.place, others_exec, fs::perm_options::add); },
+      "others can reach ROOT/runtime/PLACE");
+  row(
+      "a place that is a link",
+      [](Scene& s) {
+        const fs::path moved = s.root / "victims" / "place";
+        fs::rename(s.place, moved);
+        fs::create_directory_symlink(moved, s.place);
+      },
+      "ROOT/runtime/PLACE is a link");
+  // Not sticky, so that each member of the group may rename or swap what is in it.
+  row(
+      "a runtime folder its group can write",
+      [](Scene& s) { fs::permissions(s.root / "runtime", owner_all | group_all); },
+      "others can write into ROOT/runtime");
 }
 
 // The old hand-over in the place stays, and the log says why the place was not looked into.
 void HandOverFoldersTest::placeThatCannotBeSweptSaysWhy() {
-  QFETCH(QString, planted);
+  QFETCH(Plant, plant);
   QFETCH(QString, reason);
   const fs::path folder = Folder("loan-schedule-Place1", 48h);
-  if (planted == "unlistable")
-    fs::permissions(place_, fs::perms::owner_write | fs::perms::owner_exec);
-  if (planted == "open") fs::permissions(place_, fs::perms::others_exec, fs::perm_options::add);
-  fs::path kept = folder;
-  if (planted == "link") {
-    const fs::path elsewhere = root_ / "victims" / "place";
-    fs::rename(place_, elsewhere);
-    fs::create_directory_symlink(elsewhere, place_);
-    kept = elsewhere / folder.filename();
-  }
+  plant(*scene_);
   RecordingLog log;
   QCOMPARE(RemoveOld(log), 0);
   fs::permissions(place_, fs::perms::owner_all);
-  QVERIFY(fs::exists(kept / "RepaymentSchedule.xlsx"));
-  reason.replace("PLACE", QString::fromStdString(place_.string()));
+  QVERIFY(fs::exists(folder / "RepaymentSchedule.xlsx"));
   const std::string said =
-      "Not looking for hand-overs in " + place_.string() + ": " + reason.toStdString();
+      scene_->Spelt("Not looking for hand-overs in ROOT/runtime/PLACE: " + reason);
   QVERIFY2(log.Mentions(said), said.c_str());
 }
 
 void HandOverFoldersTest::exchangedFolderIsNeverFollowed_data() {
-  QTest::addColumn<QString>("twin");
-  QTest::newRow("a twin holding a link to a file") << "holding a link";
-  QTest::newRow("a twin that is a link to a folder") << "a link";
+  QTest::addColumn<PlantTwin>("plantTwin");
+  const auto row = [](const char* name, const PlantTwin& plant) { QTest::newRow(name) << plant; };
+  row("a twin holding a link to a file", [](const fs::path& twin, const fs::path& victim) {
+    fs::create_directory(twin);
+    fs::create_symlink(victim / "file", twin / "RepaymentSchedule.xlsx");
+    fs::permissions(twin, kSealedFolder);
+  });
+  row("a twin that is a link to a folder", [](const fs::path& twin, const fs::path& victim) {
+    fs::create_directory_symlink(victim, twin);
+  });
   // Emptied, the folder would go by its name, which is now the twin's.
-  QTest::newRow("an empty twin") << "empty";
+  row("an empty twin", [](const fs::path& twin, const fs::path&) {
+    fs::create_directory(twin);
+    fs::permissions(twin, kSealedFolder);
+  });
 }
 
 void HandOverFoldersTest::exchangedFolderIsNeverFollowed() {
-  QFETCH(QString, twin);
+  QFETCH(PlantTwin, plantTwin);
   const fs::path victim = root_ / "victims" / "folder";
   fs::create_directory(victim);
   std::ofstream(victim / "file") << "the user's own";
   fs::permissions(victim / "file", fs::perms::owner_read | fs::perms::owner_write |
                                        fs::perms::group_read | fs::perms::others_read);
-  const Victim before(twin == "a link" ? victim : victim / "file");
-  const fs::path twinPath = place_ / "twin";
-  if (twin == "a link") {
-    fs::create_directory_symlink(victim, twinPath);
-  } else {
-    fs::create_directory(twinPath);
-    if (twin == "holding a link") {
-      fs::create_symlink(victim / "file", twinPath / "RepaymentSchedule.xlsx");
-    }
-    fs::permissions(twinPath, fs::perms::owner_read | fs::perms::owner_exec);
-  }
+  const Victim folderBefore(victim);
+  const Victim fileBefore(victim / "file");
+  const fs::path twin = place_ / "twin";
+  plantTwin(twin, victim);
+  const std::string twinShape = Shape(twin);
   const fs::path folder = Folder("loan-schedule-Swap01", 48h);
 
   RecordingLog log;
   int removed = 0;
   {
-    const ExchangedNames exchanged(folder, twinPath);
+    const ExchangedNames exchanged(folder, twin);
     removed = RemoveOld(log);
     QVERIFY(exchanged.Exchanged());
   }
-  QVERIFY(before.Unchanged());
+  QVERIFY(folderBefore.Unchanged());
+  QVERIFY(fileBefore.Unchanged());
   // The twin, now under the folder's name, stays with what it holds.
-  if (twin == "a link") {
-    QVERIFY(fs::is_symlink(folder));
-  } else if (twin == "holding a link") {
-    QVERIFY(fs::is_symlink(folder / "RepaymentSchedule.xlsx"));
-  } else {
-    QVERIFY(fs::is_directory(folder));
-  }
+  QCOMPARE(Shape(folder), twinShape);
   QCOMPARE(removed, 0);
   QVERIFY(log.Mentions("Removing " + folder.string() +
                        ", handed over before: it cannot be removed: its name has been given to "
                        "something else"));
 }
 
-void HandOverFoldersTest::folderThatCannotGoStaysWholeAndSealed_data() {
-  QTest::addColumn<bool>("fileHeld");
-  QTest::newRow("its file cannot be removed") << true;
-  // The place cannot be written, so the folder cannot leave it, though its file could go.
-  QTest::newRow("the folder itself cannot be removed") << false;
+void HandOverFoldersTest::folderThatCannotGoStaysSealed_data() {
+  QTest::addColumn<Refuse>("refuse");
+  // What could not be removed, FOLDER standing for the hand-over's folder, and why.
+  QTest::addColumn<QString>("refused");
+  QTest::addColumn<int>("error");
+  // Whether the folder stays whole, its workbook in it.
+  QTest::addColumn<bool>("whole");
+  QTest::addColumn<bool>("onlyAsAnOrdinaryUser");
+  const auto row = [](const char* name, const Refuse& refuse, const QString& refused, int error,
+                      bool whole, bool onlyAsAnOrdinaryUser = false) {
+    QTest::newRow(name) << refuse << refused << error << whole << onlyAsAnOrdinaryUser;
+  };
+  row(
+      "its file cannot be removed",
+      [](Scene&, const fs::path& folder) {
+        return std::make_shared<RefusedRemoval>(folder / "RepaymentSchedule.xlsx");
+      },
+      "FOLDER/RepaymentSchedule.xlsx", EBUSY, true);
+  // The folder cannot leave the place, which root may remove from all the same; its file, which
+  // could go, stays.
+  row(
+      "the place cannot be written",
+      [](Scene& s, const fs::path&) {
+        fs::permissions(s.place, kSealedFolder);
+        return std::shared_ptr<void>();
+      },
+      "FOLDER", EACCES, true, true);
+  // Once emptied, the folder itself is refused, as Windows refuses a folder in use.
+  row(
+      "the emptied folder's own removal is refused",
+      [](Scene&, const fs::path& folder) { return std::make_shared<RefusedRemoval>(folder); },
+      "FOLDER", EBUSY, false);
 }
 
-void HandOverFoldersTest::folderThatCannotGoStaysWholeAndSealed() {
-  QFETCH(bool, fileHeld);
-  if (!fileHeld && ::geteuid() == 0) {
+void HandOverFoldersTest::folderThatCannotGoStaysSealed() {
+  QFETCH(Refuse, refuse);
+  QFETCH(QString, refused);
+  QFETCH(int, error);
+  QFETCH(bool, whole);
+  QFETCH(bool, onlyAsAnOrdinaryUser);
+  if (onlyAsAnOrdinaryUser && ::geteuid() == 0) {
     QSKIP("Root may remove from a folder it cannot write: the test runs as an ordinary user");
   }
   const auto folder = Folder("loan-schedule-Held01", 48h);
   const auto file = folder / "RepaymentSchedule.xlsx";
   RecordingLog log;
   {
-    std::optional<RefusedRemoval> held;
-    if (fileHeld) {
-      held.emplace(file);
-    } else {
-      fs::permissions(place_, fs::perms::owner_read | fs::perms::owner_exec);
-    }
+    const std::shared_ptr<void> held = refuse(*scene_, folder);
     QCOMPARE(RemoveOld(log), 0);
     fs::permissions(place_, fs::perms::owner_all);
   }
-  QVERIFY(fs::exists(file));
-  const fs::path refused = fileHeld ? file : folder;
-  QVERIFY(
-      log.Mentions("Removing " + refused.string() + ", handed over before: it cannot be removed"));
-  // Still one of ours, to be tried again at the next start.
-  QCOMPARE(fs::status(file).permissions(), fs::perms::owner_read);
-  QCOMPARE(fs::status(folder).permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+  QCOMPARE(fs::exists(file), whole);
+  refused.replace("FOLDER", QString::fromStdString(folder.string()));
+  const std::string said =
+      "Removing " + refused.toStdString() +
+      ", handed over before: it cannot be removed: " + std::generic_category().message(error);
+  QVERIFY2(log.Mentions(said), said.c_str());
+  // Still one of ours, to be tried again at a later start.
+  if (whole) QCOMPARE(fs::status(file).permissions(), fs::perms::owner_read);
+  QCOMPARE(fs::status(folder).permissions(), kSealedFolder);
+  // Emptied, it was changed at the sweep; a day later it is old again.
+  fs::last_write_time(folder, fs::file_time_type::clock::now() - 48h);
   QCOMPARE(RemoveOld(log), 1);
+  QVERIFY(!fs::exists(folder));
 }
 
 void HandOverFoldersTest::sealingFailsWhereTheFolderIsNotOurs() {

@@ -1,6 +1,7 @@
 // The usage notes as a file of the program's folder, which others may share: the permission bits
 // of the notes it replaces are kept, whatever the umask of the user who writes them, the notes are
-// on disk before they take their name, and they go into no folder of another user's.
+// on disk before they take their name, they go into no folder of another user's, and where they
+// cannot take their name, the write fails with its reason and leaves nothing of its own behind.
 #include "desktop/usage_notes_file.h"
 
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "support/recording_log.h"
 #include "synced_renames.h"
@@ -27,6 +29,7 @@ class UsageNotesFileTest : public QObject {
   void notesKeepTheModeOfTheNotesTheyReplace();
   void notesAreOnDiskBeforeTheyTakeTheirName();
   void notesStayOutOfAnotherUsersFolder();
+  void notesThatCannotTakeTheirNameLeaveNothingBeside();
 };
 
 void UsageNotesFileTest::notesKeepTheModeOfTheNotesTheyReplace_data() {
@@ -90,6 +93,24 @@ void UsageNotesFileTest::notesStayOutOfAnotherUsersFolder() {
   QVERIFY(!desktop::WriteUsageNotesFile(folder.path(), "使用说明", log));
   QVERIFY(log.Mentions(folder.path().toStdString() + " is not the user's"));
   QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A folder holding a file of the user's has the notes' name: it stays as it was, and the notes
+// written to replace it do not stay beside it under another name.
+void UsageNotesFileTest::notesThatCannotTakeTheirNameLeaveNothingBeside() {
+  const QTemporaryDir folder;
+  const fs::path notes = fs::path(folder.path().toStdString()) / "使用说明.txt";
+  fs::create_directory(notes);
+  std::ofstream(notes / "mine.txt") << "the user's own";
+  RecordingLog log;
+  QVERIFY(!desktop::WriteUsageNotesFile(folder.path(), "使用说明", log));
+  const std::string said =
+      "Writing " + notes.string() + ": " + std::generic_category().message(EISDIR);
+  QVERIFY2(log.Mentions(said), said.c_str());
+  QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList{"使用说明.txt"});
+  QCOMPARE(QDir(QString::fromStdString(notes.string())).entryList(QDir::Files),
+           QStringList{"mine.txt"});
 }
 
 QTEST_GUILESS_MAIN(UsageNotesFileTest)

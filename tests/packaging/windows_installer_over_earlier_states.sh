@@ -59,6 +59,12 @@ snapshot() {
   find "$unix_folder" -type f -printf '%P %i %s %C@\n' | sort
 }
 
+# Whether an uninstaller, or the copy of itself in the temporary folder that it hands over to, runs
+# in this Wine prefix; Wine lists it from the moment it is started, and other prefixes' not at all.
+uninstaller_runs() {
+  "$wine" wmic process get name 2>/dev/null | tr -d '\0\r' | grep -qE '^(Un_[A-Z]|Au_)\.exe'
+}
+
 program_starts() {
   LOAN_TEST_PROGRAM="$folder\\loan-calculator.exe" "$wine" "$program_test" \
     --gtest_filter='*NoticeComesBeforeTheWindow*' >"$work/program.log" 2>&1 || {
@@ -119,7 +125,7 @@ for state in nothing same-version older-version uninstaller-gone program-running
     # uninstall, and is waited for.
     timeout "$bound" "$wine" "$folder\\Uninstall.exe" /S
     uninstalling=$SECONDS
-    while pgrep -f 'Un_[A-Z]\.exe|Au_\.exe' >/dev/null && [ $((SECONDS - uninstalling)) -lt "$bound" ]; do
+    while uninstaller_runs && [ $((SECONDS - uninstalling)) -lt "$bound" ]; do
       sleep 1
     done
     [ "$(snapshot)" = "$before" ] || fail "the uninstaller removed: $(diff <(echo "$before") <(snapshot))"

@@ -1,10 +1,15 @@
 // What holds while a press runs, apart from the window: its end takes in what came meanwhile with
-// the user's input dropped, and a press left by an exception runs nothing on its way out, only
-// gives the input, the cursor and the window's flag back.
+// the user's input dropped, however long that takes on a busy machine, and a press left by an
+// exception runs nothing on its way out, only gives the input, the cursor and the window's flag
+// back.
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "window/press_under_way.h"
 
@@ -21,6 +26,22 @@ class Counter : public QObject {
   int count = 0;
 };
 
+// Takes long over each event of the program's own kind, as a busy machine does, and then has
+// something handed over in a later round of the event loop, as the platform hands input over.
+class SlowRound : public QObject {
+ public:
+  explicit SlowRound(std::function<void()> next) : next_(std::move(next)) {}
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QTimer::singleShot(0, this, next_);
+    return true;
+  }
+
+ private:
+  std::function<void()> next_;
+};
+
 void PostADigit(QLineEdit& field) {
   QCoreApplication::postEvent(
       &field, new QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9")));
@@ -33,6 +54,7 @@ class PressUnderWayTest : public QObject {
 
  private slots:
   void itsEndTakesInWhatCameMeanwhileAndDropsTheInput();
+  void itsEndDropsTheInputOfEveryRoundHoweverLongOneTakes();
   void aPressLeftByAnExceptionRunsNothingOnItsWayOut();
 };
 
@@ -56,6 +78,20 @@ void PressUnderWayTest::itsEndTakesInWhatCameMeanwhileAndDropsTheInput() {
   PostADigit(field);
   QCoreApplication::processEvents();
   QCOMPARE(field.text(), QString("109"));
+}
+
+void PressUnderWayTest::itsEndDropsTheInputOfEveryRoundHoweverLongOneTakes() {
+  QLineEdit field(QStringLiteral("10"));
+  SlowRound slow([&field] { PostADigit(field); });
+  bool underWay = false;
+  {
+    window::PressUnderWay press(underWay);
+    QCoreApplication::postEvent(&slow, new QEvent(QEvent::User));
+    press.End();
+  }
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QCOMPARE(field.text(), QString("10"));
 }
 
 void PressUnderWayTest::aPressLeftByAnExceptionRunsNothingOnItsWayOut() {

@@ -4,8 +4,9 @@
 // workbook could not be written, a notice that it could not be opened and the reason in the
 // program's log; after each, the wait cursor is gone. The workbook is kept where SCHEDULE_WORKBOOK
 // names, for readers we did not write to check. While a press runs, what the user does is dropped,
-// a close waits for its end, and the window goes on answering and painting while it waits as it may
-// wait on Excel.
+// whether the window closes meanwhile or stays, a drag that entered before it among it; a close
+// waits for its end, and the window goes on answering and painting while it waits as it may wait
+// on Excel.
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -45,26 +46,36 @@ class PaintWatcher : public QObject {
   QStringList painted;
 };
 
-// Drags a digit into the amount field and drops it there, sent through the application as the
-// platform hands a drop over at once (on Windows as a call into the window's thread, which COM
+// A digit dragged over the amount field and dropped there, each step sent through the application
+// as the platform hands it over at once (on Windows as a call into the window's thread, which COM
 // may take while it waits on Excel).
-void DropADigitIntoTheAmount(const Controls& c) {
-  QMimeData digit;
-  digit.setText(QStringLiteral("9"));
-  const QPointF at = c.amount->rect().center();
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(c.amount, &enter);
-  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(c.amount, &move);
-  QDropEvent drop(at, Qt::CopyAction, &digit, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(c.amount, &drop);
-}
+class DigitDrag {
+ public:
+  explicit DigitDrag(QWidget* field) : field_(field) { digit_.setText(QStringLiteral("9")); }
+
+  void Enter() {
+    const QPoint at = field_->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &digit_, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field_, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &digit_, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field_, &move);
+  }
+  void Drop() {
+    QDropEvent drop(field_->rect().center(), Qt::CopyAction, &digit_, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(field_, &drop);
+  }
+
+ private:
+  QWidget* field_;
+  QMimeData digit_;
+};
 
 // What a user does while a press runs: clicks into the amount field and types a digit, and clicks
 // the schedule button again, as the platform brings it, into the queue; and asks the window to
-// close. And what comes at once: a digit dragged into the amount field, and an accessibility
-// tool's press of the button, which clicks it a tenth of a second later.
-void ActDuringThePress(QWidget& form, const Controls& c) {
+// close where `closing`. And what comes at once: the drop of a digit dragged into the amount field,
+// and an accessibility tool's press of the button, which clicks it a tenth of a second later.
+void ActDuringThePress(QWidget& form, const Controls& c, bool closing, DigitDrag& drag) {
 #ifdef _WIN32
   const auto window = reinterpret_cast<HWND>(form.winId());
   const auto click = [&](const QWidget* control) {
@@ -77,7 +88,7 @@ void ActDuringThePress(QWidget& form, const Controls& c) {
   PostMessageW(window, WM_CHAR, '9', 1);
   PostMessageW(window, WM_KEYUP, '9', 0xC0000001);
   click(c.scheduleButton);
-  PostMessageW(window, WM_CLOSE, 0, 0);
+  if (closing) PostMessageW(window, WM_CLOSE, 0, 0);
 #else
   const auto click = [](QWidget* control) {
     const QPointF at = control->rect().center();
@@ -94,9 +105,9 @@ void ActDuringThePress(QWidget& form, const Controls& c) {
     QCoreApplication::postEvent(c.amount, new QKeyEvent(type, Qt::Key_9, Qt::NoModifier, "9"));
   }
   click(c.scheduleButton);
-  QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+  if (closing) QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
 #endif
-  DropADigitIntoTheAmount(c);
+  drag.Drop();
   QAccessible::queryAccessibleInterface(c.scheduleButton)
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
@@ -117,6 +128,7 @@ class ScheduleButtonTest : public QObject {
   void pressingTheButtonHandsOverTheSchedule();
   void aFailedStepOfAWorkbookHandedOverPassesWithoutAWord();
   void failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLog();
+  void inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwards_data();
   void inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwards();
 };
 
@@ -218,7 +230,20 @@ void ScheduleButtonTest::failedWriteOfTheWorkbookSaysSoAndLeavesItsReasonInTheLo
   QCOMPARE(c.titleLine->text(), QString("10 万 1 年还款表"));
 }
 
+void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwards_data() {
+  // Whether the window is asked to close during the press, and whether the digit's drag entered
+  // the amount field before the press, which the field then took as its own.
+  QTest::addColumn<bool>("closing");
+  QTest::addColumn<bool>("dragEntersBefore");
+  QTest::newRow("the window closed meanwhile") << true << false;
+  // Input taken in after the press would reach a window that shows.
+  QTest::newRow("the window left open") << false << false;
+  QTest::newRow("a drag that entered before the press") << false << true;
+}
+
 void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwards() {
+  QFETCH(bool, closing);
+  QFETCH(bool, dragEntersBefore);
   FakeDesktopServices desktop;
   FakeSpreadsheetDesktop spreadsheetApplication(true);
   window::ProgramLog log;
@@ -230,6 +255,8 @@ void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwar
   form.Load();
   form.ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
+  DigitDrag drag(c.amount);
+  if (dragEntersBefore) drag.Enter();
   int presses = 0;
   bool openWhileThePressRan = false;
 #ifdef _WIN32
@@ -237,14 +264,15 @@ void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwar
 #endif
   spreadsheet.fails = [&](const std::string& call) {
     if (call != "CreateApplication" || presses++ > 0) return false;
-    ActDuringThePress(form, c);
+    if (!dragEntersBefore) drag.Enter();
+    ActDuringThePress(form, c, closing, drag);
 #ifdef _WIN32
     // As a busy Excel may keep the press waiting, and as Task Manager asks a window to close.
     const auto window = reinterpret_cast<HWND>(form.winId());
     WindowAsker asker(window);
-    std::thread closer([window] {
+    std::thread closer([window, closing] {
       DWORD_PTR result = 0;
-      SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result);
+      if (closing) SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result);
     });
     sheet::excel::WaitAnsweringMessages(std::chrono::milliseconds(1000));
     closer.join();
@@ -262,7 +290,7 @@ void ScheduleButtonTest::inputDuringAPressIsDroppedAndTheButtonActsAgainAfterwar
   QCOMPARE(spreadsheetApplication.opened.size(), 1u);
   QCOMPARE(c.amount->text(), QString("10"));
   QVERIFY(openWhileThePressRan);
-  QVERIFY(!form.isVisible());
+  QCOMPARE(form.isVisible(), !closing);
   QVERIFY(!QApplication::overrideCursor());
 #ifdef _WIN32
   QVERIFY(answers.asked > 0);

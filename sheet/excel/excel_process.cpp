@@ -51,23 +51,6 @@ std::wstring ProgramFileName(const std::wstring& command) {
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-std::set<DWORD> ProcessesOf(const std::wstring& program) {
-  std::set<DWORD> ids;
-  if (program.empty()) return ids;
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return ids;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more;
-       more = Process32NextW(snapshot, &entry)) {
-    if (CompareStringOrdinal(entry.szExeFile, -1, program.c_str(), -1, TRUE) == CSTR_EQUAL) {
-      ids.insert(entry.th32ProcessID);
-    }
-  }
-  CloseHandle(snapshot);
-  return ids;
-}
-
 struct WindowSearch {
   DWORD process;
   bool found = false;
@@ -90,6 +73,23 @@ bool ShowsAWindow(DWORD process) {
 }
 
 }  // namespace
+
+std::set<DWORD> ProcessesOf(const std::wstring& program) {
+  std::set<DWORD> ids;
+  if (program.empty()) return ids;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return ids;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
+    if (CompareStringOrdinal(entry.szExeFile, -1, program.c_str(), -1, TRUE) == CSTR_EQUAL) {
+      ids.insert(entry.th32ProcessID);
+    }
+  }
+  CloseHandle(snapshot);
+  return ids;
+}
 
 ExcelProcess::~ExcelProcess() {
   if (handle_) CloseHandle(handle_);

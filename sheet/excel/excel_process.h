@@ -36,6 +36,9 @@ class ExcelProcess {
   DWORD id_ = 0;
 };
 
+// The ids of the running processes of the program of that file name (EXCEL.EXE), none for none.
+std::set<DWORD> ProcessesOf(const std::wstring& program);
+
 // The processes of the class's program (LocalServer32, or its ServerExecutable) running before
 // the class is created, and when: whatever ran before is the user's, and is never ended.
 class ProcessesBefore {

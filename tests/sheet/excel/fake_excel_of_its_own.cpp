@@ -1,9 +1,8 @@
 #include "fake_excel_of_its_own.h"
 
 #include <objbase.h>
-#include <tlhelp32.h>
-
 #include "fake_excel_classes.h"
+#include "sheet/excel/excel_process.h"
 
 namespace {
 
@@ -15,21 +14,7 @@ std::wstring Program() { return ProgramFolder() + kProgramName; }
 
 std::wstring ClientSwitch() { return kClient + std::to_wstring(GetCurrentProcessId()); }
 
-std::set<DWORD> StandInProcesses() {
-  std::set<DWORD> ids;
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return ids;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more;
-       more = Process32NextW(snapshot, &entry)) {
-    if (CompareStringOrdinal(entry.szExeFile, -1, kProgramName, -1, TRUE) == CSTR_EQUAL) {
-      ids.insert(entry.th32ProcessID);
-    }
-  }
-  CloseHandle(snapshot);
-  return ids;
-}
+std::set<DWORD> StandInProcesses() { return sheet::excel::ProcessesOf(kProgramName); }
 
 void WaitForEnd(DWORD id, bool end) {
   const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);

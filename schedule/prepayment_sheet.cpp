@@ -14,6 +14,7 @@
 #include "schedule/prepayment_formulas.h"
 #include "schedule/prepayment_places.h"
 #include "schedule/repayment_table_sheet.h"
+#include "schedule/table_page.h"
 
 namespace schedule {
 
@@ -228,11 +229,8 @@ void SetColumnsAndPage(sheet::Sheet& sheet, int months) {
   }
   // The inputs, results and months print, the work beside them does not.
   const int lastRow = P::kFirstMonthRow + months - 1;
-  sheet.page.paper = sheet::PaperSize::kA4;
-  sheet.page.orientation = sheet::PageOrientation::kPortrait;
-  sheet.page.fit = sheet::FitToPages{1, 0};
-  sheet.page.titleRows = sheet::RowSpan{P::kHeadingRow, P::kHeadingRow};
-  sheet.page.printArea = sheet::CellArea{1, P::kColumnA, lastRow, P::kColumnG};
+  sheet.page = PagesOfMonths(sheet::RowSpan{P::kHeadingRow, P::kHeadingRow},
+                             sheet::CellArea{1, P::kColumnA, lastRow, P::kColumnG});
 }
 
 }  // namespace

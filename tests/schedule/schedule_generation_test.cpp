@@ -354,9 +354,9 @@ TEST_F(ScheduleGeneration, NoTermMeansNoChart) {
 
 TEST_F(ScheduleGeneration, EqualPrincipalStandsBehindTheChart) {
   Generate();
-  ASSERT_EQ(recorder.rendered->sheets.size(), 3u);
+  ASSERT_EQ(recorder.rendered->sheets.size(), 4u);
   EXPECT_EQ(sheet::TabNames(*recorder.rendered),
-            (std::vector<std::string>{"Sheet1", "还款图", "等额本金"}));
+            (std::vector<std::string>{"Sheet1", "还款图", "等额本金", "提前还款"}));
   EXPECT_EQ(recorder.rendered->active, 0u);
   const sheet::Sheet& equalPrincipal = recorder.rendered->sheets[2];
   EXPECT_EQ(equalPrincipal.cells.at({7, 4}).value, sheet::CellValue{8700.83});
@@ -378,7 +378,7 @@ TEST_F(ScheduleGeneration, TablesKeepTheirHeadingsInViewAndPrintOnWholePages) {
   window.payment = "501.35";
   Generate();
   const auto& sheets = recorder.rendered->sheets;
-  ASSERT_EQ(sheets.size(), 3u);
+  ASSERT_EQ(sheets.size(), 4u);
   for (const auto& [table, headings] : {std::pair{0, 5}, std::pair{2, 6}}) {
     SCOPED_TRACE(table);
     const sheet::Sheet& sheet = sheets[static_cast<std::size_t>(table)];

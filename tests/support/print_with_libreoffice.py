@@ -2,7 +2,8 @@
 reads each page with pdftotext: every page of a table shows its title and its headings; each
 month stands once, all its columns on one line of one page; a table takes as many pages as whole
 rows on A4 give, every page but its last full, fewer than ten for thirty years; every page of it
-carries its number and the count of pages; the chart prints on a page of its own.
+carries its number and the count of pages; the chart prints on a page of its own; the pages of
+the prepayment's what-if show its headings and carry their numbers too.
 
 Usage: print_with_libreoffice.py FILE.xlsx MONTHS; KEEP_PDF names where the PDF is kept, for a
 person to look at."""
@@ -21,6 +22,9 @@ TABLES = {
                       "累计还款"], 1),
 }
 CHART_TITLE = "还款构成"
+# The what-if repeats only its headings; its first page starts with its title.
+PREPAYMENT_TITLE = re.compile(r"\d+ 万 \d+ 年提前还款$")
+PREPAYMENT_HEADINGS = ["期数", "还款时间", "剩余本金", "月供", "利息", "本金", "累计利息"]
 # A month: its number, its date and six amounts, as the layout of the page puts them on a line.
 MONTH = re.compile(r"^\s*(\d+)\s+\S+(\s+￥[\d,.]+){6}\s*$")
 
@@ -54,17 +58,20 @@ class Printed(unittest.TestCase):
             cls.pages = print_pages(cls.path, folder)
         cls.tables = {ending: [] for ending in TABLES}
         cls.charts = []
+        cls.prepayment = []
         for number, page in enumerate(cls.pages, 1):
             first = lines_of(page)[0] if lines_of(page) else ""
             table = [ending for ending in TABLES if re.search(r"\d+ " + ending, first)]
             if table:
                 cls.tables[table[0]].append((number, page))
+            elif PREPAYMENT_TITLE.search(first) or first.split() == PREPAYMENT_HEADINGS:
+                cls.prepayment.append((number, page))
             elif CHART_TITLE in page:
                 cls.charts.append(number)
 
-    def test_every_page_is_a_tables_or_the_charts(self):
-        self.assertEqual(sum(len(pages) for pages in self.tables.values()) + len(self.charts),
-                         len(self.pages))
+    def test_every_page_is_a_tables_the_charts_or_the_prepayments(self):
+        self.assertEqual(sum(len(pages) for pages in self.tables.values()) + len(self.charts) +
+                         len(self.prepayment), len(self.pages))
         self.assertEqual(len(self.charts), 1, "the chart prints on one page")
 
     def test_every_page_of_a_table_shows_its_headings(self):
@@ -90,8 +97,14 @@ class Printed(unittest.TestCase):
             self.assertTrue(all(count == max(held) for count in held[:-1]), (ending, held))
             self.assertLessEqual(held[-1], max(held), (ending, held))
 
+    def test_every_page_of_the_prepayment_shows_its_headings(self):
+        self.assertTrue(self.prepayment, "no page of the prepayment")
+        for number, page in self.prepayment:
+            self.assertIn(PREPAYMENT_HEADINGS, [line.split() for line in lines_of(page)],
+                          f"page {number}")
+
     def test_every_page_of_a_table_carries_its_number(self):
-        for pages in self.tables.values():
+        for pages in list(self.tables.values()) + [self.prepayment]:
             for number, page in pages:
                 self.assertEqual(lines_of(page)[-1].strip(),
                                  f"第 {number} 页，共 {len(self.pages)} 页")

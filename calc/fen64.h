@@ -5,7 +5,9 @@
 
 // Money in whole fen, as a bank counts it: amounts taken from the doubles a sheet holds, and a
 // month's interest at a rate kept as the decimal the user typed, so that no binary fraction
-// decides which way a half fen goes.
+// decides which way a half fen goes. Beside fen.h, which reckons exactly from the texts typed
+// whatever their size: figures that a sheet's formulas must give again start from the doubles
+// those formulas see and are rounded as ROUND rounds them, and stay within 64 bits.
 namespace calc {
 
 using Fen64 = std::int64_t;

@@ -36,6 +36,11 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
+    // Formulas and figures are ASCII through and through.
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
     const auto length = SequenceLength(text, at);
     if (length == 0) return false;
     at += length;

@@ -223,15 +223,22 @@ class SheetWriter {
                  "the merged range " + AddressOf(area));
   }
 
+  // The cell's name is worded only where it is refused: every cell of a press goes through here.
   void WriteCell(int row, int column, const Cell& cell) {
-    Check(WriteValue(row, column, cell), "cell " + CellName(row, column));
-    if (!cell.note.empty()) {
-      Check(worksheet_write_comment(worksheet_, Row(row), Column(column), cell.note.c_str()),
-            "the note of cell " + CellName(row, column));
+    if (const lxw_error error = WriteValue(row, column, cell); error != LXW_NO_ERROR) {
+      Check(error, "cell " + CellName(row, column));
+    }
+    if (cell.note.empty()) return;
+    if (const lxw_error error =
+            worksheet_write_comment(worksheet_, Row(row), Column(column), cell.note.c_str());
+        error != LXW_NO_ERROR) {
+      Check(error, "the note of cell " + CellName(row, column));
     }
   }
 
   lxw_error WriteValue(int row, int column, const Cell& cell) {
+    const auto* text = std::get_if<std::string>(&cell.value);
+    if (text && cell.formula.empty()) return WriteText(row, column, cell, *text);
     const auto r = Row(row);
     const auto c = Column(column);
     lxw_format* format = formats_.For(KeyFor(row, column, cell, cell.font));
@@ -242,9 +249,6 @@ class SheetWriter {
     if (const auto* date = std::get_if<Date>(&cell.value)) {
       lxw_datetime when{date->year, date->month, date->day, 0, 0, 0};
       return worksheet_write_datetime(worksheet_, r, c, &when, format);
-    }
-    if (const auto* text = std::get_if<std::string>(&cell.value)) {
-      return WriteText(row, column, cell, *text);
     }
     return worksheet_write_blank(worksheet_, r, c, format);
   }
@@ -279,6 +283,10 @@ class SheetWriter {
   lxw_error WriteText(int row, int column, const Cell& cell, const std::string& text) {
     const auto r = Row(row);
     const auto c = Column(column);
+    if (cell.fontRuns.empty()) {
+      return worksheet_write_string(worksheet_, r, c, text.c_str(),
+                                    formats_.For(KeyFor(row, column, cell, cell.font)));
+    }
     const auto characters = SplitCodePoints(text);
     const auto fonts = CharacterFonts(characters.size(), cell.font, cell.fontRuns);
     const bool oneFont =

@@ -123,8 +123,9 @@ TEST_F(PressFails, ARefusedPageSetUpLeavesTheScheduleWholeAndShown) {
   EXPECT_EQ(record.liveObjects, 0);
 }
 
-// Both tables' page set-ups go while Excel asks no printer, which it does again once they are in.
-TEST_F(ExcelPressTest, ThePageSetUpsOfBothTablesGoTogether) {
+// The page set-ups of every sheet that prints as months do (the two tables and the prepayment's)
+// go while Excel asks no printer, which it does again once they are in.
+TEST_F(ExcelPressTest, ThePageSetUpsOfEverySheetOfMonthsGoTogether) {
   UseTerm(30);
   FakeExcel excel(L"Excel.Application", FakeLanguage::Chinese);
   RunThroughExcel();
@@ -134,12 +135,18 @@ TEST_F(ExcelPressTest, ThePageSetUpsOfBothTablesGoTogether) {
   const auto on =
       std::find(off == calls.end() ? off : std::next(off), calls.end(), "PrintCommunication");
   ASSERT_NE(on, calls.end());
-  EXPECT_EQ(std::count(off, on, "PageSetup"), 2);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "PageSetup"), 2);
-  ASSERT_NE(record.SheetAt(2), nullptr);
+  const Workbook expected = ExpectedWorkbook();
+  const auto printed = std::count_if(expected.sheets.begin(), expected.sheets.end(),
+                                     [](const Sheet& sheet) { return sheet.page != PageSetup{}; });
+  EXPECT_EQ(printed, 3);
+  EXPECT_EQ(std::count(off, on, "PageSetup"), printed);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "PageSetup"), printed);
+  ASSERT_NE(record.SheetAt(3), nullptr);
   EXPECT_EQ(record.SheetAt(0)->panes, (FakeExcelPanes{5, 0, true}));
   EXPECT_EQ(record.SheetAt(2)->panes, (FakeExcelPanes{6, 0, true}));
-  EXPECT_EQ(record.SheetAt(2)->page.at("CenterFooter"), "第 &P 页，共 &N 页");
+  for (const std::size_t tab : {0u, 2u, 3u}) {
+    EXPECT_EQ(record.SheetAt(tab)->page.at("CenterFooter"), "第 &P 页，共 &N 页") << tab;
+  }
 }
 
 // An Excel that takes no values at all costs a few tries, not one for each cell, and is quit
